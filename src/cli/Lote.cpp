@@ -1,0 +1,307 @@
+#include "cli/Lote.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Ladera.h"
+#include "cli/Registro.h"
+#include "docs/ArchivoIni.h"
+#include "forms/FormaBrovel.h"
+
+namespace brovel {
+namespace {
+
+namespace fs = std::filesystem;
+using Reloj = std::chrono::steady_clock;
+
+// The largest sweep taken: more points than anyone could read.
+constexpr double kMaximoDePuntos = 1e7;
+
+// How the results go out: one JSON object per line, or one CSV table.
+class TSalidaDeLote {
+public:
+    explicit TSalidaDeLote(bool csv) : csv_(csv) {}
+
+    // A computed project; the first one gives the CSV its header.
+    int Escribir(const TRegistro& registro) {
+        if (!csv_) return Imprimir(RegistroComoJson(registro, true));
+        if (!encabezado_) {
+            encabezado_ = true;
+            TRegistro conError = registro;
+            conError.push_back({"error", std::string()});
+            if (const int fallo = Imprimir(EncabezadoCsv(conError))) return fallo;
+            columnas_ = conError;
+        }
+        TRegistro fila = registro;
+        fila.push_back({"error", std::string()});
+        return Imprimir(FilaCsv(fila));
+    }
+
+    // A project that could not be read: its name and the reason, the rest empty.
+    int Fallo(const TRegistro& claves, const std::string& error) {
+        if (!csv_) {
+            TRegistro r = claves;
+            r.push_back({"error", error});
+            return Imprimir(RegistroComoJson(r, true));
+        }
+        if (!encabezado_) {
+            // Nothing computed yet gives the columns: a new project does.
+            TInterlocutorDeConsola consola;
+            TFormaBrovel forma(consola);
+            forma.MostrarPestana(5);
+            TRegistro muestra = claves;
+            for (TCampoSalida& c : LaderaComoRegistro(forma)) muestra.push_back(std::move(c));
+            muestra.push_back({"error", std::string()});
+            columnas_ = muestra;
+            encabezado_ = true;
+            if (const int fallo = Imprimir(EncabezadoCsv(muestra))) return fallo;
+        }
+        // The project's own columns first, then every other one empty, the reason last.
+        TRegistro fila;
+        for (const TCampoSalida& c : columnas_) {
+            const bool lista = std::holds_alternative<std::vector<std::string>>(c.valor);
+            fila.push_back({c.clave, lista ? TValorSalida(std::vector<std::string>()) : TValorSalida(std::string())});
+        }
+        for (size_t i = 0; i < claves.size() && i < fila.size(); ++i) fila[i].valor = claves[i].valor;
+        fila.back().valor = error;
+        return Imprimir(FilaCsv(fila));
+    }
+
+private:
+    bool csv_;
+    bool encabezado_ = false;
+    TRegistro columnas_;
+};
+
+// The count, rate and time left, on one line of a terminal's error output.
+class TProgreso {
+public:
+    explicit TProgreso(size_t total) : total_(total), activo_(::isatty(2) == 1), inicio_(Reloj::now()) {}
+    ~TProgreso() {
+        if (activo_ && mostrado_) std::fputs("\n", stderr);
+    }
+
+    void Avanzar(size_t hechos) {
+        if (!activo_) return;
+        const auto ahora = Reloj::now();
+        if (hechos < total_ && ahora - ultimo_ < std::chrono::milliseconds(250)) return;
+        ultimo_ = ahora;
+        mostrado_ = true;
+        const double segundos = std::chrono::duration<double>(ahora - inicio_).count();
+        const double ritmo = segundos > 0 ? hechos / segundos : 0;
+        const double quedan = ritmo > 0 ? (total_ - hechos) / ritmo : 0;
+        std::fprintf(stderr, "\r%zu de %zu, %.0f por segundo, faltan %.0f s   ", hechos, total_, ritmo, quedan);
+    }
+
+private:
+    size_t total_;
+    bool activo_;
+    bool mostrado_ = false;
+    Reloj::time_point inicio_, ultimo_{};
+};
+
+// The exchanges asked of the runoff window, in their order.
+void Zumbrel(TFormaBrovel& forma, std::string_view zumbrel) {
+    if (zumbrel == "extrema" || zumbrel == "ambos") forma.btUsarZumbrelClick();
+    if (zumbrel == "evento" || zumbrel == "ambos") forma.btUsarZumbrel2Click();
+}
+
+// The projects one argument names: a folder stands for its ".bvx" files, in the
+// order of their names. Folders are taken one at a time, so that a batch of many
+// folders never holds all their names at once.
+std::vector<std::string> Proyectos(std::string_view ruta) {
+    std::error_code error;
+    if (!fs::is_directory(std::string(ruta), error)) return {std::string(ruta)};
+    std::vector<std::string> carpeta;
+    for (const auto& entrada : fs::directory_iterator(std::string(ruta), error)) {
+        std::string extension = entrada.path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+        if (extension == ".bvx") carpeta.push_back(entrada.path().string());
+    }
+    std::sort(carpeta.begin(), carpeta.end());
+    return carpeta;
+}
+
+bool ZumbrelValido(std::string_view z) { return z == "extrema" || z == "evento" || z == "ambos"; }
+
+}  // namespace
+
+int Lote(const Argumentos& argumentos) {
+    std::string zumbrel;
+    bool csv = false;
+    Argumentos rutas;
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string_view a = argumentos[i];
+        if (a == "--csv") {
+            csv = true;
+        } else if (a == "--zumbrel") {
+            if (!zumbrel.empty()) return ArgumentoErroneo("«--zumbrel» se dio más de una vez");
+            if (i + 1 >= argumentos.size() || !ZumbrelValido(argumentos[i + 1]))
+                return ArgumentoErroneo("«--zumbrel» necesita extrema, evento o ambos");
+            zumbrel = argumentos[++i];
+        } else if (a.starts_with("-") || a.empty()) {
+            return ArgumentoErroneo("argumento inesperado para «lote»: «" + TextoMostrable(a) + "»");
+        } else {
+            rutas.push_back(a);
+        }
+    }
+    if (rutas.empty()) return ArgumentoErroneo("«lote» necesita proyectos o una carpeta");
+
+    size_t total = 0;
+    for (const std::string_view ruta : rutas) total += Proyectos(ruta).size();
+    TSalidaDeLote salida(csv);
+    TProgreso progreso(total);
+    bool algunoFallo = false;
+    size_t hechos = 0;
+    for (const std::string_view argumento : rutas) {
+        for (const std::string& ruta : Proyectos(argumento)) {
+            const TRegistro archivo = {{"archivo", ruta}};
+            TInterlocutorDeConsola consola;
+            TFormaBrovel forma(consola);
+            std::string motivo;
+            consola.callado = true;
+            const bool abierto = forma.AbrirProyecto(ruta, &motivo);
+            consola.callado = false;
+            int fallo = 0;
+            if (!abierto) {
+                algunoFallo = true;
+                fallo = salida.Fallo(archivo, motivo);
+            } else {
+                Zumbrel(forma, zumbrel);
+                forma.MostrarPestana(5);
+                TRegistro registro = archivo;
+                for (TCampoSalida& c : LaderaComoRegistro(forma)) registro.push_back(std::move(c));
+                fallo = salida.Escribir(registro);
+            }
+            if (fallo) return 1;
+            progreso.Avanzar(++hechos);
+        }
+    }
+    return algunoFallo ? 1 : 0;
+}
+
+namespace {
+
+struct TVariacion {
+    std::string seccion, clave;
+    std::vector<double> valores;
+};
+
+// "Seccion.Clave=desde:hasta:paso", or why not.
+std::optional<TVariacion> LeerVariacion(std::string_view texto, std::string& error) {
+    const size_t igual = texto.find('=');
+    const size_t punto = texto.substr(0, igual).find('.');
+    if (igual == std::string_view::npos || punto == std::string_view::npos) {
+        error = "«--variar» necesita SECCION.CLAVE=DESDE:HASTA:PASO, no «" + TextoMostrable(texto) + "»";
+        return std::nullopt;
+    }
+    TVariacion v{std::string(texto.substr(0, punto)), std::string(texto.substr(punto + 1, igual - punto - 1)), {}};
+    if (!EsClaveDelProyecto(v.seccion, v.clave)) {
+        error = "«" + TextoMostrable(texto.substr(0, igual)) + "» no es una entrada de un proyecto";
+        return std::nullopt;
+    }
+    std::string_view rango = texto.substr(igual + 1);
+    double partes[3];
+    for (int i = 0; i < 3; ++i) {
+        const size_t dos = rango.find(':');
+        const std::string_view parte = rango.substr(0, i < 2 ? dos : std::string_view::npos);
+        const auto numero = LeerRealIni(parte);
+        if ((i < 2 && dos == std::string_view::npos) || !numero || parte.empty() || parte.front() == ' ' ||
+            parte.back() == ' ') {
+            error = "rango no válido en «" + TextoMostrable(texto) + "»: se espera DESDE:HASTA:PASO con números";
+            return std::nullopt;
+        }
+        partes[i] = *numero;
+        if (i < 2) rango.remove_prefix(dos + 1);
+    }
+    const double desde = partes[0], hasta = partes[1], paso = partes[2];
+    if (!(paso != 0) || (hasta - desde) / paso < 0 || !std::isfinite((hasta - desde) / paso)) {
+        error = "rango no válido en «" + TextoMostrable(texto) + "»: el paso no lleva de DESDE a HASTA";
+        return std::nullopt;
+    }
+    // A step that lands on the end within rounding takes the end too.
+    const double pasos = std::floor((hasta - desde) / paso * (1 + 1e-12) + 1e-9);
+    if (pasos + 1 > kMaximoDePuntos) {
+        error = "demasiados puntos en «" + TextoMostrable(texto) + "»";
+        return std::nullopt;
+    }
+    for (double i = 0; i <= pasos; ++i) v.valores.push_back(desde + i * paso);
+    return v;
+}
+
+}  // namespace
+
+int Barrido(const Argumentos& argumentos) {
+    bool csv = false;
+    std::string archivo;
+    std::vector<TVariacion> variaciones;
+    std::string error;
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string_view a = argumentos[i];
+        if (a == "--csv") {
+            csv = true;
+        } else if (a == "--variar") {
+            if (i + 1 >= argumentos.size()) return ArgumentoErroneo("«--variar» necesita SECCION.CLAVE=DESDE:HASTA:PASO");
+            const auto variacion = LeerVariacion(argumentos[++i], error);
+            if (!variacion) return ArgumentoErroneo(error);
+            variaciones.push_back(*variacion);
+        } else if (archivo.empty() && !a.empty() && !a.starts_with("-")) {
+            archivo = a;
+        } else {
+            return ArgumentoErroneo("argumento inesperado para «barrido»: «" + TextoMostrable(a) + "»");
+        }
+    }
+    if (archivo.empty()) return ArgumentoErroneo("«barrido» necesita un proyecto");
+    if (variaciones.empty()) return ArgumentoErroneo("«barrido» necesita al menos un «--variar»");
+    double puntos = 1;
+    for (const TVariacion& v : variaciones) puntos *= static_cast<double>(v.valores.size());
+    if (puntos > kMaximoDePuntos)
+        return ArgumentoErroneo("el barrido tendría " + std::to_string(static_cast<long long>(puntos)) +
+                                " puntos, más de los 10000000 que admite");
+
+    TArchivoIni base;
+    std::string motivo;
+    if (base.Leer(archivo, &motivo) != TCarga::Leido) {
+        Avisar("no se pudo leer «" + TextoMostrable(archivo) + "»: " + motivo);
+        return 1;
+    }
+    const std::string texto = base.Texto();
+    TSalidaDeLote salida(csv);
+    TProgreso progreso(static_cast<size_t>(puntos));
+    std::vector<size_t> indices(variaciones.size(), 0);
+    for (size_t n = 0; n < static_cast<size_t>(puntos); ++n) {
+        // Each point is the project with the varied entries written into it, opened
+        // as Abrir opens a file.
+        TArchivoIni punto;
+        punto.CargarTexto(texto);
+        TRegistro registro;
+        for (size_t k = 0; k < variaciones.size(); ++k) {
+            const TVariacion& v = variaciones[k];
+            punto.EscribirReal(v.seccion, v.clave, v.valores[indices[k]]);
+            registro.push_back({v.seccion + "." + v.clave, v.valores[indices[k]]});
+        }
+        TInterlocutorDeConsola consola;
+        TFormaBrovel forma(consola);
+        forma.AbrirDocumento(punto, archivo);
+        forma.MostrarPestana(5);
+        for (TCampoSalida& c : LaderaComoRegistro(forma)) registro.push_back(std::move(c));
+        if (salida.Escribir(registro)) return 1;
+        progreso.Avanzar(n + 1);
+        // The last entry varies fastest.
+        for (size_t k = variaciones.size(); k-- > 0;) {
+            if (++indices[k] < variaciones[k].valores.size()) break;
+            indices[k] = 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace brovel
