@@ -21,29 +21,30 @@ constexpr double kRpm = 25400.0 / 85 - 254;
 // The default heights, partial and accumulated, mm.
 const std::vector<double> kAlturas = {9.4, 22.6, 73.4, 13.2, 7.3, 6.0};
 const std::vector<double> kAcumuladas = {9.4, 32, 105.4, 118.6, 125.9, 131.9};
-// The 16 ordinates at 30 minutes, m³/s: step 1 gives no runoff, so ordinate 1 is 0;
-// step 3, the largest, peaks at ordinate 3 − 1 + 4 = 6.
+// The runoff accumulated at the end of the default storm, mm.
+constexpr double kEscorrentiaTotal = 98.445351662616916;
+// The 14 ordinates at 30 minutes, m³/s: Tp = 0.25 + 0.6 Tcc = 1.6497 h and
+// Tb = 2.67 Tp = 4.4048 h, 8.81 steps, so each step's response takes 9 ordinates,
+// the last one 0; step 1 gives no runoff, so ordinate 1 is 0.
 const std::vector<double> kHidrograma = {
     0.0,
-    17.774512742176672,
-    181.54793823308197,
-    372.16201273994281,
-    577.77864993384294,
-    767.86679672082322,
-    728.52808061694422,
-    647.01120177370652,
-    541.91886727940708,
-    417.3362821632597,
-    292.75369704711233,
-    168.17111193096496,
-    53.745391238918538,
-    22.747620689002764,
-    7.0873638624901574,
+    21.737833510577291,
+    222.02908809617366,
+    455.14585908764096,
+    682.26310207908747,
+    714.15395366903943,
+    623.79482174219622,
+    497.16985349751868,
+    344.77138515401273,
+    187.59021879529895,
+    61.311461748188825,
+    25.329793995650533,
+    7.3528551887621811,
     0.0,
 };
-constexpr double kVte = 8633573.148549013;    // m³
-constexpr double kVtesp = 122.8803465492316;  // mm
-constexpr double kCp = 767.86679672082322;    // m³/s
+constexpr double kVte = 1000 * 70.26 * kEscorrentiaTotal;  // m³
+constexpr double kVtesp = kEscorrentiaTotal;               // mm
+constexpr double kCp = 714.15395366903943;                 // m³/s
 
 class ConCuencaPorDefecto : public ::testing::Test {
 protected:
@@ -370,42 +371,80 @@ protected:
     }
 };
 
-TEST_F(URutinasZHidrograma, TrianguloDeUnSoloPaso) {
+TEST_F(URutinasZHidrograma, UnSoloPasoEsElHidrogramaUnitario) {
     UnSoloPaso(kTcc, 30, 10);
     CalcularHidrograma(e);
-    // Np = 4, Nb = 11, Nr = 7.
-    const double m = 0.208 * 70.26 / (0.25 + 0.6 * kTcc) * 10;
-    ASSERT_EQ(e.CantidadHe, 11);
-    for (int j = 1; j <= 11; ++j) {
-        const double esperado = j <= 4 ? m * j / 4 : m * (11 - j) / 7;
-        EXPECT_TRUE(Cerca(e.He[j], esperado)) << "ordenada " << j;
-    }
-    EXPECT_TRUE(Cerca(e.Cp, m));
-    EXPECT_TRUE(Cerca(e.Vte, m * 5.5 * 1800));
-    EXPECT_TRUE(Cerca(e.Vtesp, m * 5.5 * 1800 / 70.26 / 1000));
+    // Ten times the unit hydrograph at 0.5, 1, ..., 4.5 h: rising to Tp = 1.65 h,
+    // falling to Tb = 4.40 h, scaled to carry 1 mm over 70.26 km².
+    const double esperado[] = {
+        27.084369271986891, 54.168738543973782, 81.253107815960673,
+        78.001793925895441, 61.783608733088919, 45.565423540282397,
+        29.347238347475876, 13.129053154669354, 0.0,
+    };
+    ASSERT_EQ(e.CantidadHe, 9);
+    for (int j = 1; j <= 9; ++j) EXPECT_TRUE(Cerca(e.He[j], esperado[j - 1])) << "ordenada " << j;
+    EXPECT_TRUE(Cerca(e.Cp, 81.253107815960673));
+    EXPECT_TRUE(Cerca(e.Vte, 10 * 1000 * 70.26));
+    EXPECT_TRUE(Cerca(e.Vtesp, 10));
 }
 
-TEST_F(URutinasZHidrograma, PasosHastaElPicoRedondeadosAlPar) {
+// The volume of the hydrograph is the runoff that fell, whatever the step, the
+// basin's time of concentration and its area; each step's response takes
+// ceil(2.67 Tp / Δt) ordinates, the last one 0.
+TEST_F(URutinasZHidrograma, ElVolumenEspecificoEsLaEscorrentiaAcumulada) {
     struct Caso {
-        double tcc, paso;
-        int np, nb;
+        double tcc, paso, area;
+        std::vector<double> escorrentia;
+        int nb;
         const char* caso;
     };
     const Caso casos[] = {
-        {kTcc, 30, 4, 11, "cuenca por defecto: 3.2994 pasos hasta el pico"},
-        {0, 30, 1, 4, "0.5 pasos: redondea a 0"},
-        {5, 60, 5, 12, "3.5 pasos: redondea a 4"},
-        {5, 30, 7, 20, "6.5 pasos: redondea a 6"},
-        {10, 60, 7, 20, "6.5 pasos de una hora"},
+        {kTcc, 30, 70.26, {0, 8.03, 65.92, 12.12, 6.77, 5.6}, 9, "cuenca por defecto: Tb/Δt = 8.81"},
+        {kTcc, 1, 70.26, {0, 8.03, 65.92, 12.12, 6.77, 5.6}, 226, "paso de 1 min: Tb/Δt = 225.57"},
+        {5, 30, 2.5, {1, 2, 3}, 18, "Tcc 5 h: Tb/Δt = 17.355"},
+        {5, 60, 1000, {4.5}, 10, "paso de una hora: Tb/Δt = 9.345"},
+        {10, 7.5, 500, {0.25, 0, 12, 0.125}, 130, "cuenca lenta: Tb/Δt = 129.495"},
+        {0.1, 60, 5, {3, 7, 1}, 2, "paso mayor que Tp = 0.56 h: Tb/Δt = 1.4952"},
+        {1, 600, 0.75, {20, 2}, 2, "paso de 10 h, Tp = 5.6 h: una sola ordenada no nula por paso"},
+        {0, 30, 12, {5, 5}, 2, "tiempo de concentración nulo: Tp = Δt / 2, Tb/Δt = 1.335"},
+        {kTcc, 30, 70.26, std::vector<double>(100, 0.75), 9, "100 pasos"},
     };
     for (const auto& c : casos) {
-        UnSoloPaso(c.tcc, c.paso, 1);
-        CalcularHidrograma(e);
-        ASSERT_EQ(e.CantidadHe, c.nb) << c.caso;
-        EXPECT_EQ(OrdenadaDelPico(), c.np) << c.caso;
-        EXPECT_TRUE(Cerca(e.He[1] * c.np, e.Cp)) << c.caso << ": la subida va de a 1/Np";
-        EXPECT_EQ(e.He[c.nb], 0) << c.caso;
+        TEstadoZumbrel s;
+        ValoresIniciales(s);
+        const int n = static_cast<int>(c.escorrentia.size());
+        s.Tcc = c.tcc;
+        s.Ptsd = c.paso;
+        s.Ac = c.area;
+        s.Sall = n;
+        Poner(s.SvaeuaParcial, c.escorrentia);
+        CalcularHidrograma(s);
+        double total = 0;
+        for (double d : c.escorrentia) total += d;
+        ASSERT_EQ(s.CantidadHe, n - 1 + c.nb) << c.caso;
+        EXPECT_EQ(s.He[static_cast<size_t>(s.CantidadHe)], 0) << c.caso;
+        long double suma = 0;
+        for (int j = 1; j <= s.CantidadHe; ++j) {
+            EXPECT_GE(s.He[static_cast<size_t>(j)], 0) << c.caso << ", ordenada " << j;
+            suma += s.He[static_cast<size_t>(j)];
+        }
+        EXPECT_TRUE(Cerca(s.Vtesp, total)) << c.caso;
+        EXPECT_TRUE(Cerca(s.Vte, 1000 * c.area * total)) << c.caso;
+        EXPECT_TRUE(Cerca(s.Vte, suma * c.paso * 60)) << c.caso;
     }
+}
+
+// The ordinates are the unit hydrograph at the step times: with Δt > Tp the first
+// is on the falling limb, and each step lends all its water to it.
+TEST_F(URutinasZHidrograma, UnPasoMasLargoQueElTiempoAlPico) {
+    // Tcc 1 h, steps of 10 h: Tp = 5.6 h, Tb = 14.952 h; u(10 h) = 4.952 / 9.352 of
+    // the peak, u(20 h) = 0, so the only ordinate of a step carries its runoff.
+    UnSoloPaso(1, 600, 6);
+    e.Ac = 3;
+    CalcularHidrograma(e);
+    ASSERT_EQ(e.CantidadHe, 2);
+    EXPECT_TRUE(Cerca(e.He[1], 6 * 1000 * 3 / 36000.0));
+    EXPECT_EQ(e.He[2], 0);
 }
 
 TEST_F(URutinasZHidrograma, ProporcionalAlAreaDeLaCuenca) {
@@ -415,8 +454,8 @@ TEST_F(URutinasZHidrograma, ProporcionalAlAreaDeLaCuenca) {
     for (double factor : {0.5, 2.0, 10.0}) {
         e.Ac = 70.26 * factor;
         CalcularHidrograma(e);
-        ASSERT_EQ(e.CantidadHe, 16) << "factor " << factor;
-        for (int j = 1; j <= 16; ++j)
+        ASSERT_EQ(e.CantidadHe, 14) << "factor " << factor;
+        for (int j = 1; j <= 14; ++j)
             EXPECT_TRUE(Cerca(e.He[j], kHidrograma[j - 1] * factor)) << "factor " << factor << ", ordenada " << j;
         EXPECT_TRUE(Cerca(e.Vte, kVte * factor)) << "factor " << factor;
         EXPECT_TRUE(Cerca(e.Cp, kCp * factor)) << "factor " << factor;
@@ -429,19 +468,17 @@ TEST_F(URutinasZHidrograma, SinEscorrentiaPositivaElPicoEsCero) {
         double escorrentia, vte;
         const char* caso;
     };
-    // Every triangle of one step adds up to qu · d · Nb / 2 steps of 1800 s.
-    const double qu = 0.208 * 70.26 / (0.25 + 0.6 * kTcc);
     const Caso casos[] = {
         {0, 0, "escorrentía nula"},
-        {-1, 6 * qu * -1 * 11 / 2 * 1800, "escorrentía negativa"},
+        {-1, 6 * -1 * 1000 * 70.26, "escorrentía negativa: seis pasos de -1 mm"},
     };
     for (const auto& c : casos) {
         e.Tcc = kTcc;
         e.Cp = 9;
         for (int k = 1; k <= 6; ++k) e.SvaeuaParcial[k] = c.escorrentia;
         CalcularHidrograma(e);
-        ASSERT_EQ(e.CantidadHe, 16) << c.caso;
-        for (int j = 1; j <= 16; ++j) EXPECT_LE(e.He[j], 0) << c.caso << ", ordenada " << j;
+        ASSERT_EQ(e.CantidadHe, 14) << c.caso;
+        for (int j = 1; j <= 14; ++j) EXPECT_LE(e.He[j], 0) << c.caso << ", ordenada " << j;
         EXPECT_EQ(e.Cp, 0) << c.caso;
         EXPECT_TRUE(Cerca(e.Vte, c.vte)) << c.caso;
         EXPECT_TRUE(Cerca(e.Vtesp, c.vte / 70.26 / 1000)) << c.caso;
@@ -452,16 +489,15 @@ TEST_F(URutinasZHidrograma, TormentasDePasoCortoConMasDeCienOrdenadas) {
     struct Caso {
         double paso;  // min
         std::vector<double> alturas;
-        int nb, cantidad, pico;
-        double vte, cp;
+        int cantidad, pico;
+        double cp, escorrentia;
         const char* caso;
     };
     const Caso casos[] = {
-        {1, kAlturas, 228, 233, 87, 6988797.0597632576, 1015.9856871209176, "cuenca por defecto, paso de 1 min"},
-        {1, std::vector<double>(100, 1.5), 228, 327, 154, 8198762.8830190771, 965.34430235040232,
+        {1, kAlturas, 231, 87, 1015.0611326312649, kEscorrentiaTotal, "cuenca por defecto, paso de 1 min"},
+        {1, std::vector<double>(100, 1.5), 325, 153, 963.12598518900137, 115.48913043478261,
          "100 pasos de 1.5 mm de 1 min"},
-        {0.01, kAlturas, 22427, 22432, 8402, 6914978.5923240832, 1027.7170768502794,
-         "cuenca por defecto, paso de 0.01 min"},
+        {0.01, kAlturas, 22430, 8401, 1028.0751290571256, kEscorrentiaTotal, "cuenca por defecto, paso de 0.01 min"},
     };
     for (const auto& c : casos) {
         TEstadoZumbrel s;
@@ -482,28 +518,25 @@ TEST_F(URutinasZHidrograma, TormentasDePasoCortoConMasDeCienOrdenadas) {
         EXPECT_EQ(pico, c.pico) << c.caso;
         EXPECT_EQ(s.Cp, s.He[pico]) << c.caso;
         EXPECT_TRUE(Cerca(s.Cp, c.cp)) << c.caso;
-        EXPECT_TRUE(Cerca(s.Vte, c.vte)) << c.caso;
-        // Every ordinate counts: the volume is their sum over the steps ...
+        // Every ordinate counts: the volume is their sum over the steps, the runoff
+        // over the basin.
         EXPECT_TRUE(Cerca(s.Vte, suma * c.paso * 60)) << c.caso;
-        // ... which is the area of the triangles, qu · Svaeua[n] · Nb / 2 steps ...
-        const double qu = 0.208 * 70.26 / (0.5 * c.paso / 60 + 0.6 * kTcc);
-        EXPECT_TRUE(Cerca(s.Vte, qu * s.Svaeua[s.Sall] * c.nb / 2 * c.paso * 60)) << c.caso;
-        // ... and the specific volume is that volume as a depth over the basin.
-        EXPECT_TRUE(Cerca(s.Vtesp * 70.26 * 1000, s.Vte)) << c.caso;
+        EXPECT_TRUE(Cerca(s.Vte, 1000 * 70.26 * c.escorrentia)) << c.caso;
+        EXPECT_TRUE(Cerca(s.Vtesp, s.Svaeua[static_cast<size_t>(s.Sall)])) << c.caso;
     }
 }
 
 TEST_F(URutinasZHidrograma, LasOrdenadasMasAllaDeLaCantidadSeConservan) {
     e.Ptsd = 1;
     CalcularZumbrel(e);
-    ASSERT_EQ(e.CantidadHe, 233);
+    ASSERT_EQ(e.CantidadHe, 231);
     const std::vector<double> largo = e.He;
     e.Ptsd = 30;
     CalcularZumbrel(e);
-    ASSERT_EQ(e.CantidadHe, 16);
+    ASSERT_EQ(e.CantidadHe, 14);
     EXPECT_EQ(e.He.size(), largo.size());
-    for (int j = 1; j <= 16; ++j) EXPECT_TRUE(Cerca(e.He[j], kHidrograma[j - 1])) << "ordenada " << j;
-    for (size_t j = 17; j < largo.size(); ++j) EXPECT_EQ(e.He[j], largo[j]) << "ordenada " << j;
+    for (int j = 1; j <= 14; ++j) EXPECT_TRUE(Cerca(e.He[j], kHidrograma[j - 1])) << "ordenada " << j;
+    for (size_t j = 15; j < largo.size(); ++j) EXPECT_EQ(e.He[j], largo[j]) << "ordenada " << j;
 }
 
 TEST_F(URutinasZHidrograma, LimiteDeCienMilOrdenadas) {
@@ -517,13 +550,14 @@ TEST_F(URutinasZHidrograma, LimiteDeCienMilOrdenadas) {
         bool admitido;
         const char* caso;
     };
-    // Tcc 62419 h, steps of one hour: Tp = 37451.9 h, Nb = trunc(99996.573) + 3 = 99999;
-    // Tcc 62420 h: Tp = 37452.5 h, Nb = trunc(99998.175) + 3 = 100001.
+    // Tcc 62419 h, steps of one hour: Tp = 37451.9 h, 2.67 Tp = 99996.573 h, 99997
+    // ordinates a step; Tcc 62422 h: Tp = 37453.7 h, 2.67 Tp = 100001.379 h.
     const Caso casos[] = {
-        {62419, 60, 2, 100000, true, "justo 100000 ordenadas"},
-        {62419, 60, 3, 100001, false, "100001 ordenadas por un paso más"},
-        {62420, 60, 1, 100001, false, "100001 ordenadas de un solo paso"},
-        {kTcc, 0.001, 6, 224245, false, "cuenca por defecto con paso de 0.001 min"},
+        {62419, 60, 4, 100000, true, "justo 100000 ordenadas"},
+        {62419, 60, 5, 100001, false, "100001 ordenadas por un paso más"},
+        {62422, 60, 1, 100002, false, "100002 ordenadas de un solo paso"},
+        {kTcc, 0.001, 6, 224243, false, "cuenca por defecto con paso de 0.001 min"},
+        {kTcc, 1e-9, 6, 224235799556LL, false, "paso de 1e-9 min: más ordenadas que los enteros de 32 bits"},
     };
     for (const auto& c : casos) {
         TEstadoZumbrel s;
@@ -560,9 +594,10 @@ TEST_F(URutinasZHidrograma, FallasNoEscribenNada) {
         const char* caso;
     };
     const Caso casos[] = {
-        {kTcc, 0, "paso nulo: Np divide por cero"},
-        {0, 0, "paso y tiempo nulos: qu divide por cero"},
-        {kTcc, 1e-9, "paso de 1e-9 min: Np fuera de los enteros"},
+        {kTcc, 0, "paso nulo: las ordenadas por paso dividen por cero"},
+        {0, 0, "paso y tiempo nulos"},
+        {-1, 30, "tiempo de concentración negativo: ninguna ordenada"},
+        {kTcc, -30, "paso negativo: ninguna ordenada"},
     };
     for (const auto& c : casos) {
         TEstadoZumbrel s;
@@ -583,9 +618,9 @@ TEST_F(URutinasZHidrograma, AreaNulaEscribeElHidrogramaYNoElVolumenEspecifico) {
     e.Vtesp = 5;
     e.He.assign(e.He.size(), 3);
     EXPECT_THROW(CalcularHidrograma(e), ErrorAritmetico);
-    EXPECT_EQ(e.CantidadHe, 16);
-    for (int j = 1; j <= 16; ++j) EXPECT_EQ(e.He[j], 0) << "ordenada " << j;
-    EXPECT_EQ(e.He[17], 3);
+    EXPECT_EQ(e.CantidadHe, 14);
+    for (int j = 1; j <= 14; ++j) EXPECT_EQ(e.He[j], 0) << "ordenada " << j;
+    EXPECT_EQ(e.He[15], 3);
     EXPECT_EQ(e.Vte, 0);
     EXPECT_EQ(e.Cp, 0);
     EXPECT_EQ(e.Vtesp, 5);
@@ -600,9 +635,9 @@ TEST_F(URutinasZCadena, CuencaPorDefecto) {
     EXPECT_TRUE(Cerca(e.Tcc, kTcc));
     EXPECT_TRUE(Cerca(e.Rpm, kRpm));
     EXPECT_EQ(e.Ai, 18);
-    EXPECT_TRUE(Cerca(e.Svaeua[6], 98.445351662616929));
-    ASSERT_EQ(e.CantidadHe, 16);
-    for (int j = 1; j <= 16; ++j) EXPECT_TRUE(Cerca(e.He[j], kHidrograma[j - 1])) << "ordenada " << j;
+    EXPECT_TRUE(Cerca(e.Svaeua[6], kEscorrentiaTotal));
+    ASSERT_EQ(e.CantidadHe, 14);
+    for (int j = 1; j <= 14; ++j) EXPECT_TRUE(Cerca(e.He[j], kHidrograma[j - 1])) << "ordenada " << j;
     EXPECT_EQ(OrdenadaDelPico(), 6);
     EXPECT_EQ(e.Cp, e.He[6]);
     EXPECT_TRUE(Cerca(e.Cp, kCp));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace brovel {
 namespace {
@@ -102,125 +104,76 @@ void CalcularEscorrentia(TEstadoZumbrel& e) {
 
 namespace {
 
-// The unit triangle of a storm: its rise, base and fall in steps, and the last
-// ordinate, the end of the triangle of the last step.
-struct TTriangulo {
-    double qu = 0;  // its peak, in m³/s per mm of runoff
-    int64_t np = 0, nb = 0, nr = 0, cantidad = 0;
+// The unit hydrograph of the basin for one step: its ordinates u[1..nb] at the
+// step times, in m³/s per mm of runoff, and the number of ordinates of the storm.
+struct THidrogramaUnitario {
+    std::vector<Real> u;  // u[0] unused
+    int64_t nb = 0, cantidad = 0;
 };
 
-// Sizes the hydrograph for `n` steps; one past kMaxOrdenadasHidrograma faults.
-TTriangulo PrepararHidrograma(TEstadoZumbrel& e) {
-    TTriangulo t;
+// The triangle of time to peak Tp = 0.5 Δt + 0.6 Tcc and base Tb = 2.67 Tp, taken
+// at the end of each step and scaled so that its ordinates carry one millimetre
+// over the basin: a unit hydrograph is the response to one unit of runoff. The
+// triangle's own peak, 0.208 Ac / Tp, carries it only where the step is short
+// against Tp; its ordinates at the step times would add more or less water than
+// fell, so the scale is taken from their sum, and the shape alone matters here.
+// Faults, and more than kMaxOrdenadasHidrograma ordinates, come before anything
+// of the record is written.
+THidrogramaUnitario HidrogramaUnitario(const TEstadoZumbrel& e) {
+    THidrogramaUnitario h;
     const Real paso = Real(e.Ptsd) / 60;  // h
-    // The unit triangle: time to peak in hours, and its peak in m³/s per mm of runoff.
-    const double tp = ADoble(0.5L * e.Ptsd / 60 + 0.6L * e.Tcc);
-    t.qu = ADoble(Dividir(0.208L * e.Ac, tp));
-    t.np = int64_t{RedondearAlPar(Dividir(tp, paso))} + 1;
-    t.nb = int64_t{Truncar(Dividir(2.67L * tp, paso))} + 3;
-    t.nr = t.nb - t.np;
-    t.cantidad = t.nb + AcotarDatosSerie(e.Sall) - 1;
-    if (t.cantidad > kMaxOrdenadasHidrograma) throw ErrorHidrogramaExcesivo(t.cantidad);
-    if (t.cantidad >= 0 && e.He.size() < static_cast<size_t>(t.cantidad) + 1)
-        e.He.resize(static_cast<size_t>(t.cantidad) + 1, 0.0);
-    e.CantidadHe = static_cast<int32_t>(t.cantidad);
-    return t;
+    const Real tp = 0.5L * paso + 0.6L * e.Tcc;
+    const Real tb = 2.67L * tp;
+    // The last ordinate, at or past the end of the base, is 0.
+    const Real pasosBase = std::max<Real>(std::ceil(Dividir(tb, paso)), 0);
+    const Real total = pasosBase + AcotarDatosSerie(e.Sall) - 1;
+    if (total > kMaxOrdenadasHidrograma)
+        throw ErrorHidrogramaExcesivo(total < 9e18L ? static_cast<int64_t>(total) : INT64_MAX);
+    h.nb = static_cast<int64_t>(pasosBase);
+    h.cantidad = static_cast<int64_t>(total);
+    h.u.assign(static_cast<size_t>(h.nb) + 1, 0);
+    Real suma = 0;
+    for (int64_t k = 1; k <= h.nb; ++k) {
+        const Real t = k * paso;
+        const Real u = t <= tp ? t / tp : (t < tb ? (tb - t) / (tb - tp) : 0);
+        h.u[static_cast<size_t>(k)] = u;
+        suma += u;
+    }
+    // Σ u·Δt·3600 s = 1000 Ac m³ per mm.
+    const Real escala = Dividir(1000 * Real(e.Ac), suma * paso * 3600);
+    for (Real& u : h.u) u = Finito(u * escala);
+    return h;
 }
 
 // The volume, the peak and the volume per unit area of the ordinates.
-void TotalesDelHidrograma(TEstadoZumbrel& e, int64_t cantidad) {
+void TotalesDelHidrograma(TEstadoZumbrel& e) {
     e.Vte = 0;
     e.Cp = 0;
-    for (int64_t j = 1; j <= cantidad; ++j) {
+    for (int64_t j = 1; j <= e.CantidadHe; ++j) {
         e.Vte = ADoble(Real(e.Vte) + Real(e.He[j]) * e.Ptsd * 60);
         if (e.He[j] > e.Cp) e.Cp = e.He[j];
     }
     e.Vtesp = ADoble(Dividir(Dividir(e.Vte, e.Ac), 1000));
 }
 
-// The ordinates one at a time: each adds the triangles that reach it in the order
-// of their steps, with the same products and quotients as CalcularHidrogramaPorPasos
-// and rounded to a double after each addition, so every ordinate comes out the
-// same to the bit. An ordinate's terms do not wait for one another, so their
-// divisions overlap where the step-by-step order made each wait for a store.
-// False, with the ordinates unfinished, when a number would leave the doubles:
-// the step-by-step order then says where, as it always has.
-bool HidrogramaPorOrdenadas(TEstadoZumbrel& e, const TTriangulo& t) {
-    const int n = AcotarDatosSerie(e.Sall);
-    // Each step's peak, rounded to a double as the record would hold it; one that
-    // leaves the doubles makes its ordinates infinite, and is caught there.
-    Real m[kMaxDatosSerie + 1];
-    for (int i = 1; i <= n; ++i) m[i] = static_cast<double>(Real(t.qu) * e.SvaeuaParcial[static_cast<size_t>(i)]);
-    // Four ordinates at a time, each its own sum, so that their additions and
-    // roundings overlap; the terms of each come in the order of the steps.
-    constexpr int kJuntas = 4;
-    int64_t j = 1;
-    for (; j + kJuntas - 1 <= t.cantidad; j += kJuntas) {
-        double h[kJuntas] = {};
-        const int64_t desde = std::max<int64_t>(1, j - t.nb + 1);
-        const int64_t hasta = std::min<int64_t>(n, j + kJuntas - 1);
-        for (int64_t i = desde; i <= hasta; ++i) {
-            const Real mi = m[i];
-            for (int k = 0; k < kJuntas; ++k) {
-                const int64_t o = j + k;
-                // Step i's triangle covers ordinates i to i - 1 + nb, rising to i - 1 + np.
-                if (i > o || o > i - 1 + t.nb) continue;
-                if (o <= i - 1 + t.np)
-                    h[k] = static_cast<double>(h[k] + mi * (o - i + 1) / t.np);
-                else
-                    h[k] = static_cast<double>(h[k] + mi * (i - 1 + t.nb - o) / t.nr);
-            }
-        }
-        for (int k = 0; k < kJuntas; ++k) {
-            if (!std::isfinite(h[k])) return false;
-            e.He[static_cast<size_t>(j + k)] = h[k];
-        }
-    }
-    for (; j <= t.cantidad; ++j) {
-        double h = 0;
-        // The triangles past their peak at j come from the earlier steps.
-        const int64_t desdeBajada = std::max<int64_t>(1, j - t.nb + 1);
-        const int64_t hastaBajada = std::min<int64_t>(n, j - t.np);
-        for (int64_t i = desdeBajada; i <= hastaBajada; ++i)
-            h = static_cast<double>(h + m[i] * (i - 1 + t.nb - j) / t.nr);
-        const int64_t desdeSubida = std::max<int64_t>(1, j - t.np + 1);
-        const int64_t hastaSubida = std::min<int64_t>(n, j);
-        for (int64_t i = desdeSubida; i <= hastaSubida; ++i) h = static_cast<double>(h + m[i] * (j - i + 1) / t.np);
-        if (!std::isfinite(h)) return false;
-        e.He[static_cast<size_t>(j)] = h;
-    }
-    return true;
-}
-
 }  // namespace
 
-void CalcularHidrogramaPorPasos(TEstadoZumbrel& e) {
-    const int n = AcotarDatosSerie(e.Sall);
-    const TTriangulo t = PrepararHidrograma(e);
-    const int64_t np = t.np, nb = t.nb, nr = t.nr, cantidad = t.cantidad;
-    for (int64_t j = 1; j <= cantidad; ++j) e.He[j] = 0;
-
-    // The triangle of step i starts at ordinate i - 1, peaks at i - 1 + np and ends
-    // at i - 1 + nb; no other ordinate receives anything from it.
-    for (int i = 1; i <= n; ++i) {
-        const double m = ADoble(Real(t.qu) * e.SvaeuaParcial[i]);
-        const int64_t ultima = std::min(cantidad, i - 1 + std::max(np, nb));
-        for (int64_t j = i; j <= ultima; ++j) {
-            if (j <= i - 1 + np)
-                e.He[j] = ADoble(e.He[j] + Real(m) * (j - i + 1) / np);
-            else if (j <= i - 1 + nb)
-                e.He[j] = ADoble(e.He[j] + Real(m) * (i - 1 + nb - j) / nr);
-        }
-    }
-    TotalesDelHidrograma(e, cantidad);
-}
-
 void CalcularHidrograma(TEstadoZumbrel& e) {
-    const TTriangulo t = PrepararHidrograma(e);
-    // Triangles that rise and fall, the storm's usual shape, go by ordinates; any
-    // other shape, and a fault, by steps.
-    if (t.np < 1 || t.nr < 1 || !HidrogramaPorOrdenadas(e, t)) return CalcularHidrogramaPorPasos(e);
-    TotalesDelHidrograma(e, t.cantidad);
+    const THidrogramaUnitario h = HidrogramaUnitario(e);
+    const int64_t n = AcotarDatosSerie(e.Sall);
+    if (e.He.size() < static_cast<size_t>(h.cantidad) + 1) e.He.resize(static_cast<size_t>(h.cantidad) + 1, 0.0);
+    e.CantidadHe = static_cast<int32_t>(std::max<int64_t>(h.cantidad, 0));
+    // Ordinate j gathers the runoff d_i of each step i whose response reaches it,
+    // d_i · u[j − i + 1], in the order of the steps.
+    for (int64_t j = 1; j <= h.cantidad; ++j) {
+        Real suma = 0;
+        const int64_t desde = std::max<int64_t>(1, j - h.nb + 1);
+        const int64_t hasta = std::min(n, j);
+        for (int64_t i = desde; i <= hasta; ++i)
+            suma += Real(e.SvaeuaParcial[static_cast<size_t>(i)]) * h.u[static_cast<size_t>(j - i + 1)];
+        e.He[static_cast<size_t>(j)] = ADoble(suma);
+    }
+    TotalesDelHidrograma(e);
 }
 
 void CalcularZumbrel(TEstadoZumbrel& e) {

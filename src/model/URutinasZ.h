@@ -43,14 +43,12 @@ void CalcularSerieLluvia(TEstadoZumbrel& e);
 // the curve-number runoff of every step.
 void CalcularRetencion(TEstadoZumbrel& e);
 void CalcularEscorrentia(TEstadoZumbrel& e);
-// Escorrentía: the hydrograph, the volume and the peak. Throws
-// ErrorHidrogramaExcesivo, with the record untouched, when the hydrograph would
-// exceed kMaxOrdenadasHidrograma ordinates.
+// Escorrentía: the hydrograph, the volume and the peak. Each step's runoff goes
+// through the basin's unit hydrograph, a triangle taken at the step times and
+// scaled to carry one millimetre, so the hydrograph's volume is the runoff that
+// fell. Throws ErrorHidrogramaExcesivo, with the record untouched, when the
+// hydrograph would exceed kMaxOrdenadasHidrograma ordinates.
 void CalcularHidrograma(TEstadoZumbrel& e);
-// The same hydrograph added step by step, each step's triangle onto the ordinates
-// it reaches: the plain statement of the sum, which CalcularHidrograma matches to
-// the bit (faults included) by adding the same terms ordinate by ordinate.
-void CalcularHidrogramaPorPasos(TEstadoZumbrel& e);
 
 // The whole basin in the order of the tabs, each tab's routines in one guarded
 // block, as the window's chain runs them once its inputs are in the record.
