@@ -3,8 +3,9 @@
 
 Recomputes, from the model's formulas alone, the rainfall series, the
 curve-number runoff, the time of concentration and the hydrograph (volume,
-volume per unit area and peak) for a few hundred random basins plus a set of edge
-cases, and compares them with what `brovel-calc escorrentia` prints.  It also
+volume per unit area and peak, and the note on a step long against the time to
+peak) for a few hundred random basins plus a set of edge cases, and compares them
+with what `brovel-calc escorrentia` prints.  It also
 checks that `brovel-calc ladera --zumbrel evento` takes back the volume and the
 peak discharge of the runoff module for the default event hyetograph.
 
@@ -88,9 +89,15 @@ def potencia(b, e):
     return Fraction(r)
 
 
-def redondeo_par(x):
-    """Nearest whole number, a half going to the even neighbour."""
-    return round(x)  # Fraction.__round__ rounds half to even
+def texto_fijo(x, decimales):
+    """Fixed notation with at most `decimales` decimals, half away from zero,
+    trailing zeros and point dropped (how the program writes its notes)."""
+    d = (Decimal(x.numerator) / Decimal(x.denominator)).quantize(Decimal(1).scaleb(-decimales),
+                                                                  rounding=ROUND_HALF_UP)
+    t = format(d, "f")
+    if "." in t:
+        t = t.rstrip("0").rstrip(".")
+    return t
 
 
 def cerca(a, b):
@@ -165,27 +172,30 @@ def calcular(caso):
             r = doble(r - p)
     sv_parcial = [svaeua[0]] + [doble(svaeua[k] - svaeua[k - 1]) for k in range(1, n)]
 
-    # Hydrograph.
-    tp = doble(Fraction(1, 2) * paso / 60 + Fraction("0.6") * tcc)
-    qu = doble(Fraction("0.208") * area / tp)
-    razon = tp / delta_t
-    np_ = redondeo_par(razon) + 1
-    base_nb = Fraction("2.67") * tp / delta_t
-    nb = math.trunc(base_nb) + 3
-    nr = nb - np_
-    if abs(razon - math.floor(razon) - Fraction(1, 2)) < Fraction(1, 10 ** 9):
-        notas.append("Tp/dt = %.12f, casi en la mitad entre dos enteros" % float(razon))
-    if abs(base_nb - round(base_nb)) < Fraction(1, 10 ** 9):
-        notas.append("2.67 Tp/dt = %.12f, casi entero" % float(base_nb))
-    cantidad = nb + n - 1
+    # Hydrograph: the triangular unit hydrograph taken at the step times and scaled
+    # to carry one millimetre over the basin, then each step's runoff through it.
+    tp = Fraction(1, 2) * delta_t + Fraction("0.6") * tcc
+    qp = Fraction("0.208") * area / tp
+    tb = Fraction("2.67") * tp
+    razon_base = tb / delta_t
+    nb = math.ceil(razon_base)
+    if abs(razon_base - round(razon_base)) < Fraction(1, 10 ** 9):
+        notas.append("Tb/dt = %.12f, casi entero" % float(razon_base))
+
+    def triangulo(t):
+        if t <= tp:
+            return qp * t / tp
+        if t < tb:
+            return qp * (tb - t) / (tb - tp)
+        return Fraction(0)
+
+    u = [Fraction(0)] + [triangulo(k * delta_t) for k in range(1, nb + 1)]
+    escala = 1000 * area / (sum(u) * delta_t * 3600)
+    u = [v * escala for v in u]
+    cantidad = n - 1 + nb
     he = [Fraction(0)] * (cantidad + 1)  # index 0 unused
-    for i in range(1, n + 1):
-        m = doble(qu * sv_parcial[i - 1])
-        for j in range(i, min(i - 1 + nb, cantidad) + 1):
-            if j <= i - 1 + np_:
-                he[j] = doble(he[j] + m * (j - i + 1) / np_)
-            else:
-                he[j] = doble(he[j] + m * (i - 1 + nb - j) / nr)
+    for j in range(1, cantidad + 1):
+        he[j] = doble(sum(sv_parcial[i - 1] * u[j - i + 1] for i in range(max(1, j - nb + 1), min(n, j) + 1)))
     vte = Fraction(0)
     cp = Fraction(0)
     for j in range(1, cantidad + 1):
@@ -194,9 +204,24 @@ def calcular(caso):
             cp = he[j]
     vtesp = doble(vte / area / 1000)
 
+    # The note on a step long against the time to peak, with the longest step that
+    # is not: dt <= 0.25 (0.5 dt + 0.6 Tcc), in whole minutes (thousandths below one).
+    mensajes = []
+    if delta_t > tp / 4:
+        if abs(delta_t - tp / 4) < Fraction(1, 10 ** 9):
+            notas.append("paso casi igual a Tp/4")
+        nota = "Hidrograma grueso: el paso de %s min es largo frente al tiempo al pico (%s h)" % (
+            texto_fijo(paso, 3), texto_fijo(tp, 2))
+        maximo = 60 * Fraction(1, 4) * Fraction("0.6") * tcc / (1 - Fraction(1, 8))
+        tope = Fraction(math.floor(maximo)) if maximo >= 1 else Fraction(math.floor(maximo * 1000), 1000)
+        if tope > 0:
+            nota += "; un paso de hasta %s min lo resuelve" % texto_fijo(tope, 3)
+        mensajes.append(nota + ".")
+
     f = float
     return {
-        "estado": "OK",
+        "estado": mensajes[0] if mensajes else "OK",
+        "mensajes": mensajes,
         "Tcc": f(tcc),
         "Rpm": f(rpm),
         "Ai": f(ai),
@@ -272,8 +297,9 @@ CLAVES_SERIE = ("LlParcial", "LlAcumulada", "LlHietograma", "Svaeua", "SvaeuaPar
 def comparar(nombre, esperado, obtenido):
     """List of disagreement texts."""
     fallos = []
-    if obtenido.get("estado") != "OK":
-        fallos.append("%s: estado %r, se esperaba 'OK'" % (nombre, obtenido.get("estado")))
+    for c in ("estado", "mensajes"):
+        if obtenido.get(c) != esperado[c]:
+            fallos.append("%s: %s = %r, se esperaba %r" % (nombre, c, obtenido.get(c), esperado[c]))
     for c in CLAVES_ENT:
         if obtenido.get(c) != esperado[c]:
             fallos.append("%s: %s = %r, se esperaba %r" % (nombre, c, obtenido.get(c), esperado[c]))

@@ -66,12 +66,12 @@ TEST_F(ReporteZumbrel, LasTablas) {
 
     const std::string hidrograma = Pieza(13);
     EXPECT_TRUE(Empieza(hidrograma,
-                        "Volumen total de escorrentía 8634000 m³\\par Volumen total específico 122.88 mm"
-                        "\\par Caudal pico 767.867 m³/s\\par Tiempo : 0.5\\tab \\tab Valor: 0\\par "))
+                        "Volumen total de escorrentía 6917000 m³\\par Volumen total específico 98.445 mm"
+                        "\\par Caudal pico 714.154 m³/s\\par Tiempo : 0.5\\tab \\tab Valor: 0\\par "))
         << hidrograma;
-    EXPECT_NE(hidrograma.find("Tiempo : 3\\tab \\tab Valor: 767.8668\\par "), std::string::npos);
+    EXPECT_NE(hidrograma.find("Tiempo : 3\\tab \\tab Valor: 714.15395\\par "), std::string::npos);
     EXPECT_TRUE(
-        hidrograma.ends_with("Tiempo : 8\\tab \\tab Valor: 0\\par Nota: tiempos en horas, Histograma en m³/s."));
+        hidrograma.ends_with("Tiempo : 7\\tab \\tab Valor: 0\\par Nota: tiempos en horas, Histograma en m³/s."));
 }
 
 TEST_F(ReporteZumbrel, LaSerieAcumuladaEmpiezaIgual) {
@@ -107,7 +107,7 @@ TEST_F(ReporteZumbrel, ElHidrogramaEnMetrosCubicosYElPicoEnSuUnidad) {
     const std::string hidrograma = Pieza(13);
     EXPECT_NE(hidrograma.find(pico), std::string::npos) << pico << "\n" << hidrograma;
     EXPECT_NE(z.euCpResultado.UnitAsString(), "m³/s");
-    EXPECT_NE(hidrograma.find("Valor: 767.8668\\par "), std::string::npos);
+    EXPECT_NE(hidrograma.find("Valor: 714.15395\\par "), std::string::npos);
 }
 
 TEST_F(ReporteZumbrel, LaAbstraccionEsLaDelCampoAunSinAsignar) {

@@ -247,12 +247,12 @@ private slots:
     void elHidrogramaTieneSusOrdenadasYSuPico() {
         MostrarPestana(*ventana, kEscorrentia);
         const QTableView* grilla = ventana->sgHeResultado;
-        QCOMPARE(Filas(grilla), 16);
+        QCOMPARE(Filas(grilla), 14);
         QCOMPARE(Fila(grilla, 0), (QStringList{"[Horas]", "[m³/s]"}));
         QCOMPARE(Fila(grilla, 1), (QStringList{"0.5", "0"}));
-        QCOMPARE(Fila(grilla, 16), (QStringList{"8", "0"}));
+        QCOMPARE(Fila(grilla, 14), (QStringList{"7", "0"}));
         int pico = 1;
-        for (int j = 2; j <= 16; ++j)
+        for (int j = 2; j <= 14; ++j)
             if (Celda(grilla, j, 1).toDouble() > Celda(grilla, pico, 1).toDouble()) pico = j;
         QCOMPARE(pico, 6);
         QCOMPARE(Celda(grilla, pico, 0), QStringLiteral("3"));
@@ -656,9 +656,9 @@ private slots:
     void laPestanaEscorrentiaMuestraSusResultados() {
         const QString antes = ventana->euCpResultado->text();
         ventana->PageControl->setCurrentIndex(kEscorrentia);
-        QCOMPARE(ventana->euCpResultado->text(), QStringLiteral("767.867"));
+        QCOMPARE(ventana->euCpResultado->text(), QStringLiteral("714.154"));
         QVERIFY(antes != ventana->euCpResultado->text());
-        QCOMPARE(Filas(ventana->sgHeResultado), 16);
+        QCOMPARE(Filas(ventana->sgHeResultado), 14);
     }
 
     // Showing the window runs the handler of the tab it shows: a change of area made
@@ -670,7 +670,7 @@ private slots:
         QCOMPARE(forma->Estado.Cp, pico);
         ventana->show();
         QVERIFY(qAbs(forma->Estado.Cp - 2 * pico) < 1e-9 * pico);
-        QCOMPARE(Filas(ventana->sgHeResultado), 16);
+        QCOMPARE(Filas(ventana->sgHeResultado), 14);
     }
 
     // Shown modally, the window runs until it is closed, by its close button or by

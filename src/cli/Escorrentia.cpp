@@ -17,6 +17,9 @@ std::string EscorrentiaComoJson(const TFormaZumbrel& forma) {
     TEscritorJson json;
     json.AbrirObjeto();
     json.Texto("estado", forma.TextoEstado());
+    json.AbrirLista("mensajes");
+    for (const std::string& mensaje : forma.Mensajes()) json.Texto(mensaje);
+    json.CerrarLista();
     json.AbrirLista("sin_actualizar");
     for (const std::string& miembro : forma.SinActualizar()) json.Texto(miembro);
     json.CerrarLista();

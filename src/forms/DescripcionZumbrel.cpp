@@ -61,14 +61,7 @@ const TDescripcionZumbrel& DescripcionZumbrel() {
             Grafico("VistaHidrograma"),
             Grupo("Resultados", {
                 Panel("ResultadosEscorrentia", {
-                    Campo("euVteResultado"), Campo("euVtespResultado"),
-                    // The specific volume is not the runoff depth: said where it is read.
-                    Nota("NotaVolumenEspecifico",
-                         "El volumen específico es el del hidrograma por unidad de área. Cada paso aporta un "
-                         "hidrograma triangular de base redondeada hacia arriba y ensanchada en tres pasos, por lo "
-                         "que supera a la escorrentía acumulada al final de la lluvia (pestaña Condicionantes). Ver "
-                         "Ayuda → Notas."),
-                    Campo("euCpResultado"),
+                    Campo("euVteResultado"), Campo("euVtespResultado"), Campo("euCpResultado"),
                 }),
                 Grilla("sgHeResultado", "Hidrograma de escorrentía", {}, "cbUnidadHidrograma", 1, "euVteResultado"),
             }),

@@ -81,6 +81,17 @@ const char* TituloDe(TGrupoZumbrel grupo, int boton) {
 }
 const char* NombreDe(TListaZumbrel lista) { return kNombresListasZumbrel[static_cast<size_t>(lista)]; }
 
+std::string NotaHidrogramaGrueso(const TEstadoZumbrel& e) {
+    if (!HidrogramaGrueso(e)) return {};
+    std::string nota = "Hidrograma grueso: el paso de " + RenderizarFijo(e.Ptsd, 3, true) +
+                       " min es largo frente al tiempo al pico (" + RenderizarFijo(TiempoAlPico(e), 2, true) + " h)";
+    // A step that can be typed: whole minutes, or thousandths of a minute below one.
+    const Real maximo = PasoQueResuelveElPico(e);
+    const Real paso = maximo >= 1 ? std::floor(maximo) : std::floor(maximo * 1000) / 1000;
+    if (paso > 0) nota += "; un paso de hasta " + RenderizarFijo(paso, 3, true) + " min lo resuelve";
+    return nota + ".";
+}
+
 std::string TGrillaResultados::Celda(int fila, int columna) const {
     if (columna < 0 || columna >= static_cast<int>(columnas.size())) return {};
     if (fila == 0)
@@ -278,8 +289,9 @@ void TFormaZumbrel::ComponerEstado() {
     }
     // Arithmetic faults only mark what they left behind; a storm no basin has is said.
     if (mensaje.empty()) mensaje = mensajeHidrograma_;
-    textoEstado_ = mensaje.empty() ? "OK" : mensaje;
     estadoEnError_ = !mensaje.empty();
+    if (mensaje.empty() && !mensajes_.empty()) mensaje = mensajes_.front();
+    textoEstado_ = mensaje.empty() ? "OK" : mensaje;
 }
 
 // Each tab reads its inputs outside its guarded block and computes inside it,
@@ -376,6 +388,11 @@ void TFormaZumbrel::Calcular(TPestanaZumbrel hasta) {
             for (int j = 1; j <= n; ++j)
                 g.columnas[1][static_cast<size_t>(j - 1)] = e.He[static_cast<size_t>(j)] * factor;
         }
+    }
+    // A note on the hydrograph shown; one out of date says nothing of its step.
+    mensajes_.clear();
+    if (grillaHidrograma_.motivoViejo.empty()) {
+        if (std::string nota = NotaHidrogramaGrueso(e); !nota.empty()) mensajes_.push_back(std::move(nota));
     }
     fin();
 }

@@ -49,6 +49,10 @@ const char* NombreDe(TListaZumbrel lista);
 
 inline constexpr std::string_view kMensajeSerieMalCargada = "La secuencia de Acumulacion de Lluvia esta mal cargada";
 
+// The note on a hydrograph whose step is long against its time to peak, with the
+// step that would resolve it, or empty when the step is short enough.
+std::string NotaHidrogramaGrueso(const TEstadoZumbrel& e);
+
 // A result grid: its header row, and its numbers as the last good recalculation
 // left them, column by column; a cell's text is made when it is shown, so a grid
 // of any length costs nothing until it is looked at.
@@ -93,6 +97,9 @@ protected:
     bool aai_ = true;
     TGrillaResultados grillaLluvia_, grillaEscorrentia_, grillaHidrograma_;
     std::string mensajeHidrograma_;
+    // Notes on the current results that are no error: the status line shows the
+    // first while nothing is wrong.
+    std::vector<std::string> mensajes_;
 };
 
 using TControlesEscorrentia =
@@ -121,6 +128,8 @@ public:
 
     // The results out of date, as brovel-calc names them.
     std::vector<std::string> SinActualizar() const;
+    // Notes on the hydrograph last computed (a step too long for its peak).
+    const std::vector<std::string>& Mensajes() const { return mensajes_; }
 
     const TGrillaResultados& GrillaLluvia() const { return grillaLluvia_; }
     const TGrillaResultados& GrillaEscorrentia() const { return grillaEscorrentia_; }

@@ -102,6 +102,14 @@ void CalcularEscorrentia(TEstadoZumbrel& e) {
     for (int k = 2; k <= n; ++k) e.SvaeuaParcial[k] = ADoble(Real(e.Svaeua[k]) - e.Svaeua[k - 1]);
 }
 
+Real TiempoAlPico(const TEstadoZumbrel& e) { return 0.5L * e.Ptsd / 60 + 0.6L * e.Tcc; }
+
+bool HidrogramaGrueso(const TEstadoZumbrel& e) { return Real(e.Ptsd) / 60 > kPasoFrenteAlPico * TiempoAlPico(e); }
+
+Real PasoQueResuelveElPico(const TEstadoZumbrel& e) {
+    return 60 * kPasoFrenteAlPico * 0.6L * e.Tcc / (1 - kPasoFrenteAlPico * 0.5L);
+}
+
 namespace {
 
 // The unit hydrograph of the basin for one step: its ordinates u[1..nb] at the
@@ -122,7 +130,7 @@ struct THidrogramaUnitario {
 THidrogramaUnitario HidrogramaUnitario(const TEstadoZumbrel& e) {
     THidrogramaUnitario h;
     const Real paso = Real(e.Ptsd) / 60;  // h
-    const Real tp = 0.5L * paso + 0.6L * e.Tcc;
+    const Real tp = TiempoAlPico(e);
     const Real tb = 2.67L * tp;
     // The last ordinate, at or past the end of the base, is 0.
     const Real pasosBase = std::max<Real>(std::ceil(Dividir(tb, paso)), 0);

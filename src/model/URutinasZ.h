@@ -50,6 +50,17 @@ void CalcularEscorrentia(TEstadoZumbrel& e);
 // hydrograph would exceed kMaxOrdenadasHidrograma ordinates.
 void CalcularHidrograma(TEstadoZumbrel& e);
 
+// The time to peak of the basin's unit hydrograph, 0.5 Δt + 0.6 Tcc, in hours.
+Real TiempoAlPico(const TEstadoZumbrel& e);
+// A step longer than this part of the time to peak draws the unit hydrograph with
+// too few ordinates to show its peak; handbooks advise steps of 13 to 20 % of Tcc.
+inline constexpr Real kPasoFrenteAlPico = 0.25L;
+// Whether the step is long against the time to peak, Δt > 0.25 Tp.
+bool HidrogramaGrueso(const TEstadoZumbrel& e);
+// The longest step, in minutes, that is not: Δt ≤ 0.25 (0.5 Δt + 0.6 Tcc), that is
+// Δt ≤ 0.15 Tcc / 0.875.
+Real PasoQueResuelveElPico(const TEstadoZumbrel& e);
+
 // The whole basin in the order of the tabs, each tab's routines in one guarded
 // block, as the window's chain runs them once its inputs are in the record.
 void CalcularZumbrel(TEstadoZumbrel& e);
