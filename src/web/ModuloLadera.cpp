@@ -3,8 +3,10 @@
 // back what the form shows. Nothing is computed here that the forms do not hold.
 #include <emscripten/bind.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "docs/Archivos.h"
 #include "docs/RtfHtml.h"
 #include "fields/MensajesRango.h"
+#include "fields/Numeros.h"
 #include "forms/Ayuda.h"
 #include "forms/CamposBrovel.h"
 #include "forms/CamposZumbrel.h"
@@ -68,6 +71,9 @@ TRespuesta RespuestaDe(int respuesta) {
     }
 }
 
+// What the error box says of a fault that carries no message of its own.
+constexpr const char* kErrorInesperado = "Error inesperado";
+
 // A field left by the person: read, rendered and tested against its range; a
 // number outside it is said in the error box, as the window says it.
 void SalirDeCampo(TCantidad& campo, const TDefinicionCampo& d, TInterlocutorWeb& interlocutor) {
@@ -78,6 +84,8 @@ void SalirDeCampo(TCantidad& campo, const TDefinicionCampo& d, TInterlocutorWeb&
                                                                   : campo.MensajeLimite(tipo));
     } catch (const std::exception& e) {
         interlocutor.MostrarError(e.what());
+    } catch (...) {
+        interlocutor.MostrarError(kErrorInesperado);
     }
 }
 
@@ -89,7 +97,30 @@ void Proteger(TInterlocutorWeb& interlocutor, F&& accion) {
         accion();
     } catch (const std::exception& e) {
         interlocutor.MostrarError(e.what());
+    } catch (...) {
+        interlocutor.MostrarError(kErrorInesperado);
     }
+}
+
+// Why a field's text cannot be read as a number, in the words reading it uses;
+// empty for a text that reads.
+std::string NoSeLee(const TCantidad& campo) {
+    try {
+        LeerNumeroDeCampo(campo.Text());
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+// Every occurrence of `de` in `texto` written as `a`; whether there was one.
+bool Reemplazar(std::string& texto, const std::string& de, const std::string& a) {
+    bool hubo = false;
+    for (size_t i = texto.find(de); i != std::string::npos; i = texto.find(de, i + a.size())) {
+        texto.replace(i, de.size(), a);
+        hubo = true;
+    }
+    return hubo;
 }
 
 val Errores(TInterlocutorWeb& interlocutor) {
@@ -144,10 +175,11 @@ public:
     // ---- What the slope form shows now, and the error boxes raised since last asked.
     val Estado() {
         val o = val::object();
+        const TSinLeer sinLeer = SinLeer(Ilegibles());
         val campos = val::object();
         for (const TDefinicionCampo& d : CamposBrovel()) {
             const TCantidad& campo = forma_.Campo(d.nombre);
-            campos.set(std::string(d.nombre), EstadoDeCampo(campo, forma_.MotivoDeCampo(campo)));
+            campos.set(std::string(d.nombre), EstadoDeCampo(campo, sinLeer.Motivo(campo, forma_.MotivoDeCampo(campo))));
         }
         o.set("campos", campos);
         val opciones = val::array();
@@ -161,8 +193,8 @@ public:
             listas.call<void>("push", EstadoDeLista(forma_.Lista(static_cast<TListaBrovel>(i))));
         o.set("listas", listas);
         o.set("visibles", VisibilidadDe(forma_.Visibilidad()));
-        o.set("textoEstado", forma_.TextoEstado());
-        o.set("enError", forma_.EstadoEnError());
+        o.set("textoEstado", sinLeer.estado);
+        o.set("enError", sinLeer.enError);
         o.set("mensajesSuelo", Textos(forma_.MensajesSuelo()));
         o.set("titulo", forma_.Titulo());
         o.set("nombreProyecto", forma_.NombreProyecto);
@@ -352,7 +384,28 @@ public:
         o.set("nombre", forma_.NombreProyecto);
         const bool enArchivo = !forma_.RutaProyecto.empty() && std::filesystem::exists(forma_.RutaProyecto);
         o.set("archivo", enArchivo ? ArregloDe(Leer(forma_.RutaProyecto)) : val::null());
-        o.set("proyecto", ArregloDe(forma_.TextoDelProyecto()));
+        // A project file holds numbers only: a field whose text is not one is kept
+        // as typed beside the project, which holds the field's default there.
+        const std::vector<TIlegible> ilegibles = Ilegibles();
+        val textos = val::object();
+        val textosZ = val::object();
+        for (const TIlegible& i : ilegibles)
+            (i.deZumbrel ? textosZ : textos).set(std::string(i.fila->nombre), i.campo->Text());
+        std::string proyecto;
+        if (ilegibles.empty()) {
+            proyecto = forma_.TextoDelProyecto();
+        } else {
+            SinDejarRastro([&] {
+                for (const TIlegible& i : ilegibles) {
+                    i.campo->SetText("0");
+                    if (!std::isnan(i.fila->porDefecto)) i.campo->SetBaseValue(i.fila->porDefecto);
+                }
+                proyecto = forma_.TextoDelProyecto();
+            });
+        }
+        o.set("proyecto", ArregloDe(proyecto));
+        o.set("textos", textos);
+        o.set("textosZ", textosZ);
         o.set("recordado", Recordado());
         return o;
     }
@@ -376,6 +429,10 @@ public:
         // What the project was when last saved, so that its changes still show
         // and are still asked about. A snapshot without it predates the mark.
         if (!instantanea["recordado"].isUndefined()) RecordarComo(instantanea["recordado"]);
+        // The texts that were not numbers, back as typed: the form keeps each one
+        // and reports it where it reads it.
+        Reescribir(instantanea["textos"], forma_);
+        Reescribir(instantanea["textosZ"], Z());
         forma_.MostrarPestana(forma_.PestanaActual());
         return true;
     }
@@ -391,6 +448,34 @@ public:
         } else {
             forma_.RecordarProyectoComo(BytesDe(recordado));
         }
+    }
+
+    // Why the project cannot be saved now: the first field whose text is not a
+    // number, with its title and what reading it says; empty when it can be.
+    std::string PorQueNoSeGuarda() {
+        for (const TIlegible& i : Ilegibles()) return "«" + std::string(i.fila->titulo) + "»: " + i.mensaje;
+        return {};
+    }
+
+    // The error boxes raised since last asked, taken: for the page's calls that
+    // show them at once (a report to print or download).
+    val TomarErrores() { return Errores(interlocutor_); }
+
+    // Runs one of the page's calls: a fault that escapes it goes to the error box,
+    // and the call answers as one that did nothing (null, false, an empty text).
+    template <class R, class F>
+    R Protegido(F&& llamada) {
+        try {
+            return llamada();
+        } catch (const std::exception& e) {
+            interlocutor_.MostrarError(e.what());
+        } catch (...) {
+            interlocutor_.MostrarError(kErrorInesperado);
+        }
+        if constexpr (std::is_same_v<R, val>)
+            return val::null();
+        else
+            return R();
     }
 
     // ---- The runoff calculator.
@@ -413,7 +498,8 @@ public:
         Proteger(interlocutor_, [&] { Z().ElegirEnLista(static_cast<TListaZumbrel>(lista), indice); });
     }
     void PestanaZ(int indice) {
-        Proteger(interlocutor_, [&] { Z().MostrarPestana(static_cast<TPestanaZumbrel>(indice)); });
+        pestanaZ_ = static_cast<TPestanaZumbrel>(indice);
+        Proteger(interlocutor_, [&] { Z().MostrarPestana(pestanaZ_); });
     }
     val TablaZ(const std::string& boton) const {
         return TablaDeCodigo(forma_.Zumbrel.CodigoDeTabla(TablaDeBotonZ(boton)));
@@ -464,11 +550,137 @@ public:
 
 private:
     TFormaZumbrel& Z() { return forma_.Zumbrel; }
+
+    // An input of either form whose text is not a number. The form keeps the text
+    // as typed and the model the number before it; the error box said why.
+    struct TIlegible {
+        TCantidad* campo;
+        const TDefinicionCampo* fila;
+        bool deZumbrel;
+        std::string mensaje;
+    };
+    std::vector<TIlegible> Ilegibles() {
+        std::vector<TIlegible> ilegibles;
+        const auto buscar = [&](auto& forma, const std::vector<TDefinicionCampo>& filas, bool deZumbrel) {
+            for (const TDefinicionCampo& d : filas) {
+                if (d.clase == TClaseCampo::Resultado) continue;
+                TCantidad& campo = forma.Campo(d.nombre);
+                if (std::string mensaje = NoSeLee(campo); !mensaje.empty())
+                    ilegibles.push_back({&campo, &d, deZumbrel, std::move(mensaje)});
+            }
+        };
+        buscar(forma_, CamposBrovel(), false);
+        buscar(Z(), CamposZumbrel(), true);
+        return ilegibles;
+    }
+
+    // What the forms show while inputs cannot be read: their marks and status,
+    // with those inputs and what is computed from them out of date.
+    struct TSinLeer {
+        std::map<const TCantidad*, std::string> motivos;
+        std::string estado, estadoZ;
+        bool enError = false, enErrorZ = false;
+
+        std::string Motivo(const TCantidad& campo, std::string delFormulario) const {
+            const auto m = motivos.find(&campo);
+            return m == motivos.end() ? delFormulario : m->second;
+        }
+    };
+    // The chain leaves an input outside its range out of the model and marks what
+    // depends on it, for a reason that names the field. An input that cannot be
+    // read is left out the same way, so the forms are asked what they would mark
+    // with each such input given a number below its range; their marks and status
+    // are then told with the text's message instead of the range's, and the forms
+    // are put back as they were.
+    TSinLeer SinLeer(const std::vector<TIlegible>& ilegibles) {
+        TSinLeer r{{}, forma_.TextoEstado(), Z().TextoEstado(), forma_.EstadoEnError(), Z().EstadoEnError()};
+        if (ilegibles.empty()) return r;
+        std::vector<std::pair<std::string, std::string>> motivos;  // the range's reason, the text's
+        for (const TIlegible& i : ilegibles) {
+            r.motivos[i.campo] = i.mensaje;
+            const std::string titulo = "«" + std::string(i.fila->titulo) + "»: ";
+            motivos.emplace_back(titulo + MensajeFueraDeRango(i.campo->BaseMin, i.campo->BaseMax), titulo + i.mensaje);
+        }
+        const auto contar = [&](std::string texto, std::string& destino) {
+            bool hubo = false;
+            for (const auto& [de, a] : motivos) hubo = Reemplazar(texto, de, a) || hubo;
+            if (hubo) destino = std::move(texto);
+            return hubo;
+        };
+        bool enEstado = false, enEstadoZ = false;
+        SinDejarRastro([&] {
+            bool enZumbrel = false;
+            for (const TIlegible& i : ilegibles) {
+                i.campo->SetBaseValue(i.campo->BaseMin - 1 - std::fabs(i.campo->BaseMin));
+                enZumbrel = enZumbrel || i.deZumbrel;
+            }
+            // The tabs shown recompute, as when they are shown.
+            forma_.MostrarPestana(forma_.PestanaActual());
+            if (enZumbrel) Z().MostrarPestana(pestanaZ_);
+            const auto marcar = [&](const auto& forma, const std::vector<TDefinicionCampo>& filas) {
+                for (const TDefinicionCampo& d : filas) {
+                    if (d.clase != TClaseCampo::Resultado) continue;
+                    const TCantidad& campo = forma.Campo(d.nombre);
+                    std::string motivo;
+                    if (contar(forma.MotivoDeCampo(campo), motivo)) r.motivos[&campo] = std::move(motivo);
+                }
+            };
+            marcar(forma_, CamposBrovel());
+            marcar(Z(), CamposZumbrel());
+            enEstado = contar(forma_.TextoEstado(), r.estado);
+            enEstadoZ = contar(Z().TextoEstado(), r.estadoZ);
+        });
+        // A status that did not come to name such an input still says the first
+        // one shown, as it says an input outside its range.
+        for (const TIlegible& i : ilegibles) {
+            const bool mostrado = i.deZumbrel ? Z().Mostrado(i.fila->nombre) : forma_.Mostrado(i.fila->nombre);
+            bool& dicho = i.deZumbrel ? enEstadoZ : enEstado;
+            if (!mostrado || dicho) continue;
+            (i.deZumbrel ? r.estadoZ : r.estado) = "ERROR: «" + std::string(i.fila->titulo) + "»: " + i.mensaje;
+            dicho = true;
+        }
+        r.enError = r.enError || enEstado;
+        r.enErrorZ = r.enErrorZ || enEstadoZ;
+        return r;
+    }
+
+    // Runs `trabajo` on the forms and puts them back as they were, without the
+    // error boxes it raised: a look at what the forms would hold.
+    template <typename F>
+    void SinDejarRastro(F&& trabajo) {
+        const auto antes = forma_.Instantanea();
+        const std::vector<std::string> errores = interlocutor_.errores;
+        struct TVuelta {
+            TLaderaWeb& web;
+            const TFormaBrovel::TInstantanea& antes;
+            const std::vector<std::string>& errores;
+            ~TVuelta() {
+                web.forma_.Restaurar(antes);
+                web.interlocutor_.errores = errores;
+            }
+        } vuelta{*this, *antes, errores};
+        trabajo();
+    }
+
+    // Texts of fields by name, typed into `forma` as a person types them.
+    template <class TForma>
+    static void Reescribir(const val& textos, TForma& forma) {
+        if (textos.isUndefined() || textos.isNull()) return;
+        const val nombres = val::global("Object").call<val>("keys", textos);
+        for (size_t k = 0; k < nombres["length"].as<size_t>(); ++k) {
+            const std::string nombre = nombres[k].as<std::string>();
+            try {
+                forma.Campo(nombre).TextoEditado(textos[nombre].as<std::string>());
+            } catch (const ErrorDeConversion&) {}
+        }
+    }
     std::string NombreDelProyectoWeb() const;
     val Guardado(bool guardado) { return guardado ? ArregloDe(Leer(forma_.RutaProyecto)) : val::null(); }
 
     TInterlocutorWeb interlocutor_;
     TFormaBrovel forma_;
+    // The runoff window's tab shown last.
+    TPestanaZumbrel pestanaZ_{};
 };
 
 val TLaderaWeb::DefinicionesZumbrel() const {
@@ -492,10 +704,11 @@ val TLaderaWeb::DefinicionesZumbrel() const {
 val TLaderaWeb::EstadoZumbrel() {
     TFormaZumbrel& z = Z();
     val o = val::object();
+    const TSinLeer sinLeer = SinLeer(Ilegibles());
     val campos = val::object();
     for (const TDefinicionCampo& d : CamposZumbrel()) {
         const TCantidad& campo = z.Campo(d.nombre);
-        campos.set(std::string(d.nombre), EstadoDeCampo(campo, z.MotivoDeCampo(campo)));
+        campos.set(std::string(d.nombre), EstadoDeCampo(campo, sinLeer.Motivo(campo, z.MotivoDeCampo(campo))));
     }
     o.set("campos", campos);
     val opciones = val::array();
@@ -510,8 +723,8 @@ val TLaderaWeb::EstadoZumbrel() {
     o.set("visibles", VisibilidadDe(z.Visibilidad()));
     o.set("tituloAltura", z.TituloAltura());
     o.set("tituloNumeroDeCurva", z.TituloNumeroDeCurva());
-    o.set("textoEstado", z.TextoEstado());
-    o.set("enError", z.EstadoEnError());
+    o.set("textoEstado", sinLeer.estadoZ);
+    o.set("enError", sinLeer.enErrorZ);
     o.set("errores", Errores(interlocutor_));
     return o;
 }
@@ -540,61 +753,87 @@ val TLaderaWeb::Grilla(const std::string& nombre) const {
 
 std::string TLaderaWeb::NombreDelProyectoWeb() const { return NombreDelProyecto(forma_); }
 
-// Tables of every reference code, for a page that shows one without a button.
-val Tabla(const std::string& codigo) { return TablaDeCodigo(codigo); }
+// Every call of the page on the forms goes through here, so that no exception
+// reaches the page: see TLaderaWeb::Protegido.
+template <auto kMetodo>
+struct TLlamada;
+template <class R, class... A, R (TLaderaWeb::*kMetodo)(A...)>
+struct TLlamada<kMetodo> {
+    static R Hacer(TLaderaWeb& web, A... argumentos) {
+        return web.Protegido<R>([&]() -> R { return (web.*kMetodo)(std::forward<A>(argumentos)...); });
+    }
+};
+template <class R, class... A, R (TLaderaWeb::*kMetodo)(A...) const>
+struct TLlamada<kMetodo> {
+    static R Hacer(TLaderaWeb& web, A... argumentos) {
+        return web.Protegido<R>([&]() -> R { return (web.*kMetodo)(std::forward<A>(argumentos)...); });
+    }
+};
+
+// Tables of every reference code, for a page that shows one without a button;
+// null for a code that has none.
+val Tabla(const std::string& codigo) {
+    try {
+        return TablaDeCodigo(codigo);
+    } catch (...) {
+        return val::null();
+    }
+}
 
 EMSCRIPTEN_BINDINGS(brovel) {
     using emscripten::class_;
     using emscripten::function;
     class_<TLaderaWeb>("Ladera")
         .constructor<>()
-        .function("definiciones", &TLaderaWeb::Definiciones)
-        .function("estado", &TLaderaWeb::Estado)
-        .function("escribir", &TLaderaWeb::Escribir)
-        .function("salir", &TLaderaWeb::Salir)
-        .function("unidad", &TLaderaWeb::Unidad)
-        .function("opcion", &TLaderaWeb::Opcion)
-        .function("casilla", &TLaderaWeb::Casilla)
-        .function("lista", &TLaderaWeb::Lista)
-        .function("pestana", &TLaderaWeb::Pestana)
-        .function("pulsar", &TLaderaWeb::Pulsar)
-        .function("volverDeZumbrel", &TLaderaWeb::VolverDeZumbrel)
-        .function("tablaDeBoton", &TLaderaWeb::TablaDeBoton)
-        .function("elegirDeTabla", &TLaderaWeb::ElegirDeTabla)
-        .function("curva", &TLaderaWeb::Curva)
-        .function("hietograma", &TLaderaWeb::Hietograma)
-        .function("factores", &TLaderaWeb::Factores)
-        .function("reporteRtf", &TLaderaWeb::ReporteRtf)
-        .function("reporteHtml", &TLaderaWeb::ReporteHtml)
-        .function("modificado", &TLaderaWeb::Modificado)
-        .function("nombreProyecto", &TLaderaWeb::NombreProyecto)
-        .function("preguntaAlSalir", &TLaderaWeb::PreguntaAlSalir)
-        .function("nuevo", &TLaderaWeb::Nuevo)
-        .function("abrir", &TLaderaWeb::Abrir)
-        .function("guardar", &TLaderaWeb::Guardar)
-        .function("guardarComo", &TLaderaWeb::GuardarComo)
-        .function("instantanea", &TLaderaWeb::Instantanea)
-        .function("restaurar", &TLaderaWeb::Restaurar)
-        .function("recordado", &TLaderaWeb::Recordado)
-        .function("recordarComo", &TLaderaWeb::RecordarComo)
-        .function("estadoZ", &TLaderaWeb::EstadoZumbrel)
-        .function("escribirZ", &TLaderaWeb::EscribirZ)
-        .function("salirZ", &TLaderaWeb::SalirZ)
-        .function("unidadZ", &TLaderaWeb::UnidadZ)
-        .function("opcionZ", &TLaderaWeb::OpcionZ)
-        .function("abstraccionZ", &TLaderaWeb::AbstraccionZ)
-        .function("listaZ", &TLaderaWeb::ListaZ)
-        .function("pestanaZ", &TLaderaWeb::PestanaZ)
-        .function("tablaZ", &TLaderaWeb::TablaZ)
-        .function("elegirDeTablaZ", &TLaderaWeb::ElegirDeTablaZ)
-        .function("lluvia", &TLaderaWeb::Lluvia)
-        .function("escorrentia", &TLaderaWeb::Escorrentia)
-        .function("hidrograma", &TLaderaWeb::Hidrograma)
-        .function("grilla", &TLaderaWeb::Grilla)
-        .function("reporteRtfZ", &TLaderaWeb::ReporteRtfZ)
-        .function("reporteHtmlZ", &TLaderaWeb::ReporteHtmlZ)
-        .function("cargarZ", &TLaderaWeb::CargarZ)
-        .function("grabarZ", &TLaderaWeb::GrabarZ);
+        .function("definiciones", &TLlamada<&TLaderaWeb::Definiciones>::Hacer)
+        .function("estado", &TLlamada<&TLaderaWeb::Estado>::Hacer)
+        .function("escribir", &TLlamada<&TLaderaWeb::Escribir>::Hacer)
+        .function("salir", &TLlamada<&TLaderaWeb::Salir>::Hacer)
+        .function("unidad", &TLlamada<&TLaderaWeb::Unidad>::Hacer)
+        .function("opcion", &TLlamada<&TLaderaWeb::Opcion>::Hacer)
+        .function("casilla", &TLlamada<&TLaderaWeb::Casilla>::Hacer)
+        .function("lista", &TLlamada<&TLaderaWeb::Lista>::Hacer)
+        .function("pestana", &TLlamada<&TLaderaWeb::Pestana>::Hacer)
+        .function("pulsar", &TLlamada<&TLaderaWeb::Pulsar>::Hacer)
+        .function("volverDeZumbrel", &TLlamada<&TLaderaWeb::VolverDeZumbrel>::Hacer)
+        .function("tablaDeBoton", &TLlamada<&TLaderaWeb::TablaDeBoton>::Hacer)
+        .function("elegirDeTabla", &TLlamada<&TLaderaWeb::ElegirDeTabla>::Hacer)
+        .function("curva", &TLlamada<&TLaderaWeb::Curva>::Hacer)
+        .function("hietograma", &TLlamada<&TLaderaWeb::Hietograma>::Hacer)
+        .function("factores", &TLlamada<&TLaderaWeb::Factores>::Hacer)
+        .function("reporteRtf", &TLlamada<&TLaderaWeb::ReporteRtf>::Hacer)
+        .function("reporteHtml", &TLlamada<&TLaderaWeb::ReporteHtml>::Hacer)
+        .function("modificado", &TLlamada<&TLaderaWeb::Modificado>::Hacer)
+        .function("nombreProyecto", &TLlamada<&TLaderaWeb::NombreProyecto>::Hacer)
+        .function("preguntaAlSalir", &TLlamada<&TLaderaWeb::PreguntaAlSalir>::Hacer)
+        .function("nuevo", &TLlamada<&TLaderaWeb::Nuevo>::Hacer)
+        .function("abrir", &TLlamada<&TLaderaWeb::Abrir>::Hacer)
+        .function("guardar", &TLlamada<&TLaderaWeb::Guardar>::Hacer)
+        .function("guardarComo", &TLlamada<&TLaderaWeb::GuardarComo>::Hacer)
+        .function("instantanea", &TLlamada<&TLaderaWeb::Instantanea>::Hacer)
+        .function("restaurar", &TLlamada<&TLaderaWeb::Restaurar>::Hacer)
+        .function("recordado", &TLlamada<&TLaderaWeb::Recordado>::Hacer)
+        .function("recordarComo", &TLlamada<&TLaderaWeb::RecordarComo>::Hacer)
+        .function("estadoZ", &TLlamada<&TLaderaWeb::EstadoZumbrel>::Hacer)
+        .function("escribirZ", &TLlamada<&TLaderaWeb::EscribirZ>::Hacer)
+        .function("salirZ", &TLlamada<&TLaderaWeb::SalirZ>::Hacer)
+        .function("unidadZ", &TLlamada<&TLaderaWeb::UnidadZ>::Hacer)
+        .function("opcionZ", &TLlamada<&TLaderaWeb::OpcionZ>::Hacer)
+        .function("abstraccionZ", &TLlamada<&TLaderaWeb::AbstraccionZ>::Hacer)
+        .function("listaZ", &TLlamada<&TLaderaWeb::ListaZ>::Hacer)
+        .function("pestanaZ", &TLlamada<&TLaderaWeb::PestanaZ>::Hacer)
+        .function("tablaZ", &TLlamada<&TLaderaWeb::TablaZ>::Hacer)
+        .function("elegirDeTablaZ", &TLlamada<&TLaderaWeb::ElegirDeTablaZ>::Hacer)
+        .function("lluvia", &TLlamada<&TLaderaWeb::Lluvia>::Hacer)
+        .function("escorrentia", &TLlamada<&TLaderaWeb::Escorrentia>::Hacer)
+        .function("hidrograma", &TLlamada<&TLaderaWeb::Hidrograma>::Hacer)
+        .function("grilla", &TLlamada<&TLaderaWeb::Grilla>::Hacer)
+        .function("reporteRtfZ", &TLlamada<&TLaderaWeb::ReporteRtfZ>::Hacer)
+        .function("reporteHtmlZ", &TLlamada<&TLaderaWeb::ReporteHtmlZ>::Hacer)
+        .function("cargarZ", &TLlamada<&TLaderaWeb::CargarZ>::Hacer)
+        .function("grabarZ", &TLlamada<&TLaderaWeb::GrabarZ>::Hacer)
+        .function("porQueNoSeGuarda", &TLlamada<&TLaderaWeb::PorQueNoSeGuarda>::Hacer)
+        .function("errores", &TLlamada<&TLaderaWeb::TomarErrores>::Hacer);
     function("tabla", &Tabla);
     function("descripcionLadera", &DescripcionDeLadera);
     function("descripcionZumbrel", &DescripcionDeZumbrel);

@@ -263,3 +263,116 @@ test('las series de los gráficos y el reporte salen del formulario', () => {
   assert.match(ladera.reporteHtmlZ(), /Zumbrel/);
   assert.match(new TextDecoder('windows-1252').decode(ladera.reporteRtfZ()), /^\{\\rtf/);
 });
+
+// Texts a person may type that are not numbers, with what reading them says.
+const NO_NUMEROS = [
+  { texto: '9x', mensaje: "'9x' is not a valid floating point value" },
+  { texto: 'abc', mensaje: "'abc' is not a valid floating point value" },
+  { texto: '1.2.3', mensaje: "'1.2.3' is not a valid floating point value" },
+  { texto: '1.000,5', mensaje: '«1.000,5» no es un número: los decimales se separan con un punto o con una sola coma, sin separador de miles' },
+];
+// An input of each window, typed as the page types it.
+const ENTRADAS = [
+  { ventana: 'ladera', campo: 'euLt', titulo: 'Longitud del Brovel', escribir: 'escribir', estado: 'estado' },
+  { ventana: 'zumbrel', campo: 'euAc', titulo: 'Area de la cuenca', escribir: 'escribirZ', estado: 'estadoZ' },
+];
+
+test('un texto que no es un número se avisa, se muestra tal cual y deja A y T sin actualizar', () => {
+  for (const { texto: escrito, mensaje } of NO_NUMEROS) {
+    const ladera = nueva();
+    ladera.pestana(EROSION);
+    ladera.escribir('euLt', escrito);
+    const estado = ladera.estado();
+    assert.deepEqual(estado.errores, [mensaje], escrito);
+    assert.equal(estado.campos.euLt.texto, escrito, escrito);
+    assert.equal(estado.campos.euLt.motivo, mensaje, escrito);
+    assert.equal(estado.enError, true, escrito);
+    assert.equal(estado.textoEstado, `ERROR: «Longitud del Brovel»: ${mensaje}`, escrito);
+    for (const resultado of [A, T]) assert.equal(estado.campos[resultado].motivo, `«Longitud del Brovel»: ${mensaje}`, escrito);
+    // What does not come from the slope's length stays up to date.
+    assert.equal(estado.campos.euFesResultado.motivo, '', escrito);
+    assert.equal(ladera.porQueNoSeGuarda(), `«Longitud del Brovel»: ${mensaje}`, escrito);
+    // A number again brings everything back.
+    ladera.escribir('euLt', '60');
+    const despues = ladera.estado();
+    assert.equal(despues.textoEstado, 'OK', escrito);
+    assert.equal(despues.campos[A].motivo, '', escrito);
+    assert.equal(despues.campos[A].texto, '9.35051', escrito);
+    assert.equal(ladera.porQueNoSeGuarda(), '', escrito);
+    ladera.delete();
+  }
+});
+
+test('la instantánea guarda el texto que no es un número y vuelve con él', () => {
+  for (const entrada of ENTRADAS) {
+    for (const { texto: escrito, mensaje } of NO_NUMEROS) {
+      const caso = `${entrada.campo} ${escrito}`;
+      const ladera = nueva();
+      ladera.escribir('euDt', '9');
+      ladera[entrada.escribir](entrada.campo, escrito);
+      const instantanea = ladera.instantanea();
+      // Taking it leaves the form as it was.
+      assert.equal(ladera[entrada.estado]().campos[entrada.campo].texto, escrito, caso);
+      const otra = nueva();
+      assert.equal(otra.restaurar(instantanea), true, caso);
+      const estado = otra[entrada.estado]();
+      assert.equal(estado.campos[entrada.campo].texto, escrito, caso);
+      assert.equal(estado.campos[entrada.campo].motivo, mensaje, caso);
+      assert.equal(Number(otra.estado().campos.euDt.texto), 9, caso);
+      assert.equal(otra.modificado(), true, caso);
+      assert.equal(otra.porQueNoSeGuarda(), `«${entrada.titulo}»: ${mensaje}`, caso);
+      ladera.delete();
+      otra.delete();
+    }
+  }
+});
+
+// Every call the page makes, with arguments it could pass; a call added to the
+// module without a row here fails the test below.
+const CABECERA = new TextEncoder().encode('[Geometria]\r\nDeclive=8\r\n');
+const LLAMADAS = {
+  definiciones: [], estado: [], escribir: ['euDt', '7'], salir: ['euLt'], unidad: ['euLt', 1], opcion: [0, 1],
+  casilla: [0, true], lista: [0, 1], pestana: [EROSION], pulsar: ['Button1'], volverDeZumbrel: ['btUsarZumbrel'],
+  tablaDeBoton: ['bbSTC1'], elegirDeTabla: ['bbSTC1', 0, 1], curva: [], hietograma: [], factores: [],
+  reporteRtf: [], reporteHtml: [], modificado: [], nombreProyecto: [], preguntaAlSalir: [], nuevo: [1],
+  abrir: [CABECERA, 'p.bvx', 1], guardar: [null], guardarComo: ['p.bvx', null], instantanea: [],
+  restaurar: [{ nombre: 'p.bvx', archivo: null, proyecto: CABECERA, textos: { euLt: '9x' } }], recordado: [],
+  recordarComo: [null], estadoZ: [], escribirZ: ['euNc', '70'], salirZ: ['euAc'], unidadZ: ['euAc', 1],
+  opcionZ: [0, 1], abstraccionZ: [true], listaZ: [0, 0], pestanaZ: [2], tablaZ: ['BitBtn2'],
+  elegirDeTablaZ: ['BitBtn2', 0, 1], lluvia: [], escorrentia: [], hidrograma: [], grilla: ['sgLlResultado'],
+  reporteRtfZ: [], reporteHtmlZ: [], cargarZ: [new TextEncoder().encode('nada'), 'x.zbr'], grabarZ: ['z.zbr'],
+  porQueNoSeGuarda: [], errores: [],
+};
+// Calls whose arguments are wrong: they are said in the error box too.
+const LLAMADAS_ERRADAS = {
+  grilla: ['sgNinguna'], tablaDeBoton: ['bbNinguno'], pulsar: ['btNinguno'], tablaZ: ['btNinguno'],
+  elegirDeTabla: ['bbNinguno', 0, 0], escribir: ['euNinguno', '1'], salir: ['euNinguno'],
+  restaurar: [{ nombre: 'p.bvx', archivo: null, proyecto: CABECERA, textos: { euNinguno: '9x' } }],
+};
+
+test('ninguna llamada deja escapar una excepción mientras un campo no tiene un número', () => {
+  const metodos = Object.getOwnPropertyNames(modulo.Ladera.prototype)
+    .filter((n) => typeof modulo.Ladera.prototype[n] === 'function' && !/^(constructor|delete|clone|isDeleted|isAliasOf|deleteLater)$/.test(n));
+  assert.deepEqual(metodos.filter((m) => !(m in LLAMADAS)), [], 'llamadas sin argumentos de prueba');
+  const casos = [
+    ...Object.entries(LLAMADAS).map(([metodo, argumentos]) => ({ metodo, argumentos, avisa: false })),
+    ...Object.entries(LLAMADAS_ERRADAS).map(([metodo, argumentos]) => ({ metodo, argumentos, avisa: true })),
+  ];
+  for (const entrada of ENTRADAS) {
+    for (const { texto: escrito } of NO_NUMEROS) {
+      for (const { metodo, argumentos, avisa } of casos) {
+        const caso = `${metodo}(${argumentos.map((a) => JSON.stringify(a)).join(', ')}) con ${entrada.campo} = ${escrito}`;
+        const ladera = nueva();
+        ladera[entrada.escribir](entrada.campo, escrito);
+        ladera.errores();
+        assert.doesNotThrow(() => ladera[metodo](...argumentos), caso);
+        if (avisa) assert.notDeepEqual(ladera.errores(), [], caso);
+        assert.doesNotThrow(() => { ladera.estado(); ladera.estadoZ(); ladera.instantanea(); }, caso);
+        ladera.delete();
+      }
+    }
+  }
+  for (const [funcion, argumentos] of [['tabla', ['NINGUNA']], ['tabla', ['TMC']], ['descripcionLadera', []],
+    ['descripcionZumbrel', []], ['noSePudoGuardar', ['a.bvx', 'b']], ['faltaLaAyuda', ['http://x/']]])
+    assert.doesNotThrow(() => modulo[funcion](...argumentos), funcion);
+});

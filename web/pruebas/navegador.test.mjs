@@ -489,3 +489,74 @@ test('sin conexión la página vuelve a abrir', async () => {
   await pestana(pagina, 'tsErosion');
   assert.equal(await valor(pagina, 'l-euTeEResultado'), '9.35051');
 });
+
+// A text typed into Longitud that is not a number: the error box says what the
+// form says, the status line and the marks of A and T follow, the commands that
+// cannot go on say why, and a reload keeps the text. The expected message is the
+// module's, the same form the page runs.
+test('un texto que no es un número se avisa, marca A y T, detiene Guardar, RTF e Imprimir y sobrevive a recargar', async () => {
+  const sinImprimir = () => { window.impresiones = 0; window.print = () => { window.impresiones += 1; }; };
+  for (const escrito of ['9x', 'abc', '1.2.3', '1.000,5']) {
+    const forma = new modulo.Ladera();
+    forma.escribir('euLt', escrito);
+    const [mensaje] = forma.estado().errores;
+    forma.delete();
+    const conTitulo = `«Longitud del Brovel»: ${mensaje}`;
+    assert.ok(mensaje.includes(escrito), escrito);
+
+    const contexto = await navegador.createBrowserContext();
+    const pagina = await abrirPagina(contexto, sinImprimir);
+    // Pasted at once: typed, its first letter that is not a number would stop it.
+    await pagina.focus('#l-euLt');
+    await pagina.$eval('#l-euLt', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, escrito);
+    await pagina.keyboard.press('Tab');
+    assert.equal(await aceptarError(pagina), mensaje, escrito);
+    // One box for typing and leaving the field.
+    await new Promise((r) => { setTimeout(r, 300); });
+    assert.equal(await pagina.$('dialog[open]'), null, escrito);
+    assert.equal(await valor(pagina, 'l-euLt'), escrito);
+    // The field is marked, and its message comes first in its help.
+    const campo = await pagina.$eval('#l-euLt', (e) => ({ marcado: e.classList.contains('viejo'), motivo: e.title.split('\n\n')[0] }));
+    assert.deepEqual(campo, { marcado: true, motivo: mensaje }, escrito);
+    const estado = await pagina.$eval('#ladera .estado', (e) => ({ texto: e.textContent, error: e.classList.contains('error') }));
+    assert.deepEqual(estado, { texto: `ERROR: ${conTitulo}`, error: true }, escrito);
+
+    await pestana(pagina, 'tsErosion');
+    // Showing Erosión reads Longitud again, which the form reports.
+    assert.equal(await aceptarError(pagina), mensaje, escrito);
+    for (const resultado of ['l-euTeEResultado', 'l-euPsEResultado']) {
+      const marca = await pagina.$eval(`#${resultado}`, (e) => ({ viejo: e.classList.contains('viejo'), motivo: e.title.split('\n\n')[0] }));
+      assert.deepEqual(marca, { viejo: true, motivo: conTitulo }, `${escrito} ${resultado}`);
+    }
+
+    await pagina.click('[data-orden="guardar"]');
+    assert.equal(await aceptarError(pagina), conTitulo, `${escrito} Guardar`);
+    await pagina.click('[data-orden="rtf"]');
+    assert.equal(await aceptarError(pagina), mensaje, `${escrito} Descargar RTF`);
+    await pagina.click('[data-orden="imprimir"]');
+    assert.equal(await aceptarError(pagina), mensaje, `${escrito} Imprimir`);
+    await pagina.keyboard.down('Control');
+    await pagina.keyboard.press('p');
+    await pagina.keyboard.up('Control');
+    assert.equal(await aceptarError(pagina), mensaje, `${escrito} Ctrl+P`);
+    assert.equal(await pagina.evaluate(() => window.impresiones), 0, escrito);
+    // What the browser's own print command would put on paper says why, too.
+    await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    assert.equal(await pagina.$eval('#impresion', (e) => e.textContent), mensaje, escrito);
+
+    // A later edit and the text are kept over a reload, where the form reads
+    // Longitud again and says so.
+    await pestana(pagina, 'Geometria');
+    assert.equal(await aceptarError(pagina), mensaje, escrito);
+    await escribir(pagina, 'l-euDt', '9');
+    await pagina.reload();
+    assert.equal(await aceptarError(pagina), mensaje, `${escrito} recargado`);
+    await pagina.waitForSelector('body.listo');
+    assert.equal(await valor(pagina, 'l-euLt'), escrito, `${escrito} recargado`);
+    assert.equal(Number(await valor(pagina, 'l-euDt')), 9, `${escrito} recargado`);
+    assert.equal(await pagina.$eval('#ladera .estado', (e) => e.textContent), `ERROR: ${conTitulo}`, `${escrito} recargado`);
+    assert.match(await titulo(pagina), /\*$/, escrito);
+    assert.deepEqual(pagina.errores, [], escrito);
+    await contexto.close();
+  }
+});

@@ -26,13 +26,24 @@ export class Dialogos {
     return fila;
   }
 
+  // A message already on screen is not shown again: typing a text that is not a
+  // number and leaving the field say the same thing once.
   error(texto) {
-    return this.abrir((d, cerrar) => {
+    this.errores ??= new Map();
+    const abierta = this.errores.get(texto);
+    if (abierta) return abierta;
+    // Known before the box opens: opening it moves the focus, and the field left
+    // then reports the same message at once.
+    let cerrada;
+    const caja = new Promise((resolver) => { cerrada = resolver; });
+    this.errores.set(texto, caja);
+    this.abrir((d, cerrar) => {
       d.className = 'caja-error';
       d.setAttribute('role', 'alertdialog');
       d.append(Object.assign(document.createElement('p'), { textContent: texto }));
       this.botones(d, cerrar, [['Aceptar', true]]).firstChild.autofocus = true;
-    });
+    }).then((valor) => { this.errores.delete(texto); cerrada(valor); });
+    return caja;
   }
 
   pregunta(texto) {

@@ -29,16 +29,18 @@ function aBase64(bytes) { let s = ''; for (const b of bytes) s += String.fromCha
 function deBase64(texto) { return Uint8Array.from(atob(texto), (c) => c.charCodeAt(0)); }
 function recordar() {
   const i = ladera.instantanea();
+  if (!i) return;
   localStorage.setItem(CLAVE, JSON.stringify({ nombre: i.nombre, pestana,
     archivo: i.archivo ? aBase64(i.archivo) : null, proyecto: aBase64(i.proyecto),
-    recordado: i.recordado ? aBase64(i.recordado) : null }));
+    recordado: i.recordado ? aBase64(i.recordado) : null, textos: i.textos, textosZ: i.textosZ }));
 }
 const guardado = localStorage.getItem(CLAVE);
 if (guardado) {
   try {
     const g = JSON.parse(guardado);
     ladera.restaurar({ nombre: g.nombre, archivo: g.archivo ? deBase64(g.archivo) : null, proyecto: deBase64(g.proyecto),
-      ...('recordado' in g && { recordado: g.recordado ? deBase64(g.recordado) : null }) });
+      ...('recordado' in g && { recordado: g.recordado ? deBase64(g.recordado) : null }),
+      textos: g.textos ?? {}, textosZ: g.textosZ ?? {} });
     pestana = g.pestana ?? 0;
   } catch { localStorage.removeItem(CLAVE); }
 }
@@ -79,16 +81,24 @@ async function refrescar(campoQueSalio) {
   if (pestana === REPORTE_LADERA) reporte(false);
   recordar();
   prepararImpresion();
-  for (const error of estado.errores) await dialogos.error(error);
-  if (estado.errores.length && campoQueSalio) vista.campos.get(campoQueSalio)?.entrada.select();
+  // The error boxes of the action, and of what drawing it raised, each once.
+  const errores = [...new Set([...estado.errores, ...ladera.errores()])];
+  await avisar(errores);
+  if (errores.length && campoQueSalio) vista.campos.get(campoQueSalio)?.entrada.select();
+}
+
+async function avisar(errores) {
+  for (const error of errores) await dialogos.error(error);
 }
 
 function dibujarGrafico() {
   const lugar = vista.graficos.get(pestana);
   if (!lugar) return;
-  if (pestana === 1) graficos.curva(lugar, ladera.curva());
-  if (pestana === 2) graficos.hietograma(lugar, ladera.hietograma());
-  if (pestana === 5) graficos.factores(lugar, ladera.factores());
+  const datos = { 1: () => ladera.curva(), 2: () => ladera.hietograma(), 5: () => ladera.factores() }[pestana]?.();
+  if (!datos) return;
+  if (pestana === 1) graficos.curva(lugar, datos);
+  if (pestana === 2) graficos.hietograma(lugar, datos);
+  if (pestana === 5) graficos.factores(lugar, datos);
 }
 
 // The report's tab: the desktop's report, as HTML.
@@ -100,6 +110,8 @@ async function reporte(zumbrel) {
 
 // What the browser prints (Imprimir, Ctrl+P): the report of the calculator on
 // top, kept ready a moment after each change so that printing needs no wait.
+// While the report cannot be made, the paper says why, and the error boxes that
+// say it are returned; a report the form keeps as it was (a data error) prints.
 let impresionPendiente = 0;
 function prepararImpresion() {
   clearTimeout(impresionPendiente);
@@ -108,10 +120,23 @@ function prepararImpresion() {
 function imprimible() {
   clearTimeout(impresionPendiente);
   const html = zumbrel.hidden ? ladera.reporteHtml() : ladera.reporteHtmlZ();
-  if (html === null) return;
+  const errores = [...new Set(ladera.errores())];
   const impresion = document.querySelector('#impresion');
+  if (html === null) {
+    if (errores.length) {
+      impresion.replaceChildren(...errores.map((e) => Object.assign(document.createElement('p'),
+        { className: 'sin-reporte', textContent: e })));
+    }
+    return errores;
+  }
   mostrarReporte(impresion, html);
   impresion.append(paginaDeGraficos(zumbrel.hidden));
+  return [];
+}
+async function imprimir() {
+  const errores = imprimible();
+  if (errores.length) await avisar(errores);
+  else window.print();
 }
 
 // The report's last page: the calculator's three plots, one under the other, as
@@ -133,7 +158,10 @@ function paginaDeGraficos(deLadera) {
       { className: 'grafico-impreso', tamano: { ancho: 660, alto: tipo === 'factores' ? 320 : 250, escala: ESCALA_IMPRESA } })));
     paginasDeGraficos.set(cual, pagina);
   }
-  GRAFICOS_IMPRESOS[cual].forEach(([tipo, datos], i) => graficos[tipo](pagina.children[i], datos()));
+  GRAFICOS_IMPRESOS[cual].forEach(([tipo, datos], i) => {
+    const serie = datos();
+    if (serie) graficos[tipo](pagina.children[i], serie);
+  });
   return pagina;
 }
 
@@ -164,14 +192,16 @@ async function refrescarZ() {
   vistaZ.mostrarPestana(pestanaZ);
   estadoZ.textContent = estado.textoEstado;
   estadoZ.classList.toggle('error', estado.enError);
-  for (const [nombre, tabla] of vistaZ.grillas) if (!tabla.closest('[hidden]')) llenarGrilla(tabla, ladera.grilla(nombre));
+  for (const [nombre, tabla] of vistaZ.grillas) {
+    const grilla = tabla.closest('[hidden]') ? null : ladera.grilla(nombre);
+    if (grilla) llenarGrilla(tabla, grilla);
+  }
   const lugar = vistaZ.graficos.get(pestanaZ);
-  if (lugar && pestanaZ === 2) graficos.tiempo(lugar, ladera.lluvia());
-  if (lugar && pestanaZ === 3) graficos.tiempo(lugar, ladera.escorrentia());
-  if (lugar && pestanaZ === 4) graficos.tiempo(lugar, ladera.hidrograma());
+  const serie = lugar && { 2: () => ladera.lluvia(), 3: () => ladera.escorrentia(), 4: () => ladera.hidrograma() }[pestanaZ]?.();
+  if (serie) graficos.tiempo(lugar, serie);
   if (pestanaZ === REPORTE_ZUMBREL) reporte(true);
   prepararImpresion();
-  for (const error of estado.errores) await dialogos.error(error);
+  await avisar([...new Set([...estado.errores, ...ladera.errores()])]);
 }
 
 function llenarGrilla(tabla, g) {
@@ -223,6 +253,12 @@ async function confirmarCambios() {
 // a browser without file system access downloads the file instead. The project
 // goes into what the file holds when it is written, as on the desktop.
 async function guardar(como) {
+  // A project that cannot be written says why before anything is asked.
+  const motivo = ladera.porQueNoSeGuarda();
+  if (motivo) {
+    await dialogos.error(motivo);
+    return false;
+  }
   const antes = ladera.recordado();
   let destino = como ? null : manejador;
   // A file remembered from an earlier visit needs the person's leave again.
@@ -332,7 +368,7 @@ const menu = {
   },
   guardar: () => guardar(false),
   guardarComo: () => guardar(true),
-  imprimir: () => window.print(),
+  imprimir,
   rtf: () => {
     const rtf = ladera.reporteRtf();
     if (rtf) descargar(rtf, `${ladera.nombreProyecto().replace(/\.bvx$/i, '') || 'Sin Nombre'}.rtf`, 'application/rtf');
@@ -347,7 +383,7 @@ const menu = {
     if (bytes) descargar(bytes, nombre, 'application/x-zumbrel');
     refrescarZ();
   },
-  imprimirZ: () => window.print(),
+  imprimirZ: imprimir,
   rtfZ: () => { const rtf = ladera.reporteRtfZ(); if (rtf) descargar(rtf, 'Zumbrel.rtf', 'application/rtf'); refrescarZ(); },
   cerrarZ: cerrarZumbrel,
   ayuda: abrirAyuda,
@@ -356,6 +392,8 @@ for (const boton of document.querySelectorAll('[data-orden]'))
   boton.addEventListener('click', () => menu[boton.dataset.orden]());
 document.addEventListener('keydown', (e) => {
   if (!e.ctrlKey || e.altKey) return;
+  // Ctrl+P prints the report of either calculator, or says why it cannot.
+  if (e.key.toLowerCase() === 'p') { e.preventDefault(); imprimir(); return; }
   const orden = { n: 'nuevo', o: 'abrir', g: 'guardar' }[e.key.toLowerCase()];
   if (orden && zumbrel.hidden) { e.preventDefault(); menu[orden](); }
 });
