@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(r.estado, 0);
         const QJsonObject json = QJsonDocument::fromJson(r.salida).object();
         // clang-format off
-        const QStringList claves = {"estado", "sin_actualizar", "Tcc", "Rpm", "Ai", "Sall", "Nc", "LlParcial", "LlAcumulada",
+        const QStringList claves = {"estado", "mensajes", "sin_actualizar", "Tcc", "Rpm", "Ai", "Sall", "Nc", "LlParcial", "LlAcumulada",
                                     "LlHietograma", "Svaeua", "SvaeuaParcial", "CantidadHe", "He", "Vte", "Vtesp",
                                     "Cp"};
         // clang-format on
@@ -331,10 +331,15 @@ private slots:
         for (int i = 1; i < claves.size(); ++i)
             QVERIFY(r.salida.indexOf('"' + claves[i - 1].toUtf8() + '"') <
                     r.salida.indexOf('"' + claves[i].toUtf8() + '"'));
-        QCOMPARE(json["estado"].toString(), QStringLiteral("OK"));
+        // The default 30-minute step is long against the time to peak, 1.65 h.
+        const QString grueso = QStringLiteral(
+            "Hidrograma grueso: el paso de 30 min es largo frente al tiempo al pico (1.65 h); un paso de hasta 23 min "
+            "lo resuelve.");
+        QCOMPARE(json["estado"].toString(), grueso);
+        QCOMPARE(json["mensajes"].toArray(), QJsonArray{grueso});
         QCOMPARE(json["Sall"].toInt(), 6);
-        QCOMPARE(json["CantidadHe"].toInt(), 16);
-        QCOMPARE(json["He"].toArray().size(), 16);
+        QCOMPARE(json["CantidadHe"].toInt(), 14);
+        QCOMPARE(json["He"].toArray().size(), 14);
         QCOMPARE(json["LlAcumulada"].toArray().last().toDouble(), 131.9);
 
         const TSalida ladera =
@@ -693,6 +698,65 @@ private slots:
         QVERIFY(QString::fromUtf8(r.salida).contains(enSalida));
         QVERIFY(QString::fromUtf8(r.errores).contains(enErrores));
         if (estado != 0) QCOMPARE(QString::fromUtf8(r.errores).trimmed().count(QLatin1Char('\n')), 0);
+    }
+
+    // Each option of «escorrentia» takes what its control in the window takes: at
+    // the limits of its field's range (or of its list) it runs, just outside it is
+    // refused with status 2 and one line naming the option and the value.
+    void EscorrentiaCadaOpcionEnSuDominio_data() {
+        QTest::addColumn<QString>("opcion");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("motivo");  // empty: it runs
+        const QString fuera = QStringLiteral(": El valor ingresado se encuentra fuera del rango permitido (0 - ");
+        const QString uso = QStringLiteral("«--uso» necesita 0, 1, 2 o 3, no «%1»");
+        struct Caso {
+            const char* opcion;
+            const char* valor;
+            QString motivo;
+        };
+        const Caso casos[] = {
+            {"--distancia", "0", {}},
+            {"--distancia", "-0.001", fuera},
+            {"--desnivel", "0", {}},
+            {"--desnivel", "-0.001", fuera},
+            {"--area", "0", {}},
+            {"--area", "-0.001", fuera},
+            {"--abstraccion", "-5", {}},
+            {"--paso", "0", {}},
+            {"--paso", "-0.001", fuera},
+            {"--nc", "0", {}},
+            {"--nc", "100", {}},
+            {"--nc", "-0.001", fuera},
+            {"--nc", "100.001", fuera},
+            {"--lluvia", "0", {}},
+            {"--lluvia", "-0.001", fuera},
+            {"--lluvia", "7,0,-0.001", fuera},
+            {"--uso", "0", {}},
+            {"--uso", "3", {}},
+            {"--uso", "4", uso.arg("4")},
+            {"--uso", "-1", uso.arg("-1")},
+            {"--uso", "1.0", uso.arg("1.0")},
+        };
+        for (const Caso& c : casos)
+            QTest::addRow("%s %s", c.opcion, c.valor)
+                << QString::fromLatin1(c.opcion) << QString::fromLatin1(c.valor) << c.motivo;
+    }
+    void EscorrentiaCadaOpcionEnSuDominio() {
+        QFETCH(QString, opcion);
+        QFETCH(QString, valor);
+        QFETCH(QString, motivo);
+        const TSalida r = Ejecutar({QStringLiteral("escorrentia"), opcion, valor});
+        const QString errores = QString::fromUtf8(r.errores).trimmed();
+        if (motivo.isEmpty()) {
+            QCOMPARE(r.estado, 0);
+            QVERIFY2(errores.isEmpty(), qPrintable(errores));
+            return;
+        }
+        QCOMPARE(r.estado, 2);
+        QVERIFY(r.salida.isEmpty());
+        QCOMPARE(errores.count(QLatin1Char('\n')), 0);
+        const QString esperado = opcion == QStringLiteral("--uso") ? motivo : "«" + opcion + " " + valor + "»" + motivo;
+        QVERIFY2(errores.contains(esperado), qPrintable(errores));
     }
 
     // A computation that stopped names what it left behind instead of passing its

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "Cerca.h"
 #include "ProyectoDePrueba.h"
 #include "fields/Numeros.h"
 #include "forms/FormaZumbrel.h"
@@ -71,32 +72,90 @@ TEST_F(FormaZumbrelPrueba, ArrancaComoLaVentana) {
     EXPECT_TRUE(persona.errores.empty());
 }
 
-// All defaults: 16 ordinates, the peak at the sixth (3 h), the last one 0; the
-// volume is the sum of the ordinates times the step.
+// All defaults: 14 ordinates, the peak at the sixth (3 h), the last one 0; the
+// volume is the sum of the ordinates times the step, the runoff that fell.
 TEST_F(FormaZumbrelPrueba, ElHidrogramaPorDefecto) {
     ASSERT_TRUE(z.EscorrentiaShow());
     const TEstadoZumbrel& e = z.Estado;
-    ASSERT_EQ(e.CantidadHe, 16);
+    ASSERT_EQ(e.CantidadHe, 14);
     const TGrillaResultados& h = z.GrillaHidrograma();
-    ASSERT_EQ(h.Filas(), 16);
+    ASSERT_EQ(h.Filas(), 14);
     EXPECT_EQ(h.Celda(0, 1), "[m³/s]");
     int pico = 1;
     long double suma = 0;
-    for (int j = 1; j <= 16; ++j) {
+    for (int j = 1; j <= 14; ++j) {
         if (e.He[static_cast<size_t>(j)] > e.He[static_cast<size_t>(pico)]) pico = j;
         suma += e.He[static_cast<size_t>(j)];
     }
     EXPECT_EQ(pico, 6);
     EXPECT_EQ(h.Celda(6, 0), "3");
-    EXPECT_EQ(h.Celda(16, 1), "0");
+    EXPECT_EQ(h.Celda(14, 0), "7");
+    EXPECT_EQ(h.Celda(14, 1), "0");
     EXPECT_EQ(e.Cp, e.He[6]);
     EXPECT_TRUE(Cerca(e.Vte, suma * 1800));
     EXPECT_TRUE(Cerca(e.Vtesp, e.Vte / 70.26 / 1000));
-    EXPECT_EQ(z.euCpResultado.Text(), "767.867");
+    EXPECT_TRUE(Cerca(e.Vtesp, e.Svaeua[6]));
+    EXPECT_EQ(z.euCpResultado.Text(), "714.154");
+    EXPECT_EQ(z.euVtespResultado.Text(), "98.445");
     // Litres per second multiply the ordinates by 1000 and change the header.
     z.ElegirEnLista(LZ::cbUnidadHidrograma, 1);
     EXPECT_EQ(z.GrillaHidrograma().Celda(0, 1), "[l/s]");
     EXPECT_EQ(z.GrillaHidrograma().Celda(6, 1), FormatoCincoDecimales(e.He[6] * 1000));
+}
+
+// A step long against the time to peak, Δt > 0.25 Tp, is said with the longest
+// step that is not, 0.15 Tcc / 0.875 h, in whole minutes (in thousandths below one).
+TEST(NotaHidrogramaGrueso, ElPasoQueLoResuelve) {
+    constexpr double kTcc = 2.3328734867763177;  // h, the default basin
+    struct Caso {
+        double tcc, paso;
+        const char* nota;
+    };
+    const Caso casos[] = {
+        {kTcc, 30,
+         "Hidrograma grueso: el paso de 30 min es largo frente al tiempo al pico (1.65 h); un paso de hasta 23 min "
+         "lo resuelve."},
+        {kTcc, 24,
+         "Hidrograma grueso: el paso de 24 min es largo frente al tiempo al pico (1.6 h); un paso de hasta 23 min "
+         "lo resuelve."},
+        {kTcc, 23, ""},
+        {kTcc, 0.5, ""},
+        {5, 60,
+         "Hidrograma grueso: el paso de 60 min es largo frente al tiempo al pico (3.5 h); un paso de hasta 51 min "
+         "lo resuelve."},
+        {5, 51.4, ""},
+        {0.05, 1.25,
+         "Hidrograma grueso: el paso de 1.25 min es largo frente al tiempo al pico (0.04 h); un paso de hasta "
+         "0.514 min lo resuelve."},
+        {0, 30, "Hidrograma grueso: el paso de 30 min es largo frente al tiempo al pico (0.25 h)."},
+        {10, 7.5, ""},
+    };
+    for (const auto& c : casos) {
+        TEstadoZumbrel e;
+        e.Tcc = c.tcc;
+        e.Ptsd = c.paso;
+        EXPECT_EQ(NotaHidrogramaGrueso(e), c.nota) << "Tcc " << c.tcc << " h, paso " << c.paso << " min";
+    }
+}
+
+// The note is the status line's while nothing is wrong, and no error; a step
+// short enough, or a hydrograph out of date, says nothing.
+TEST_F(FormaZumbrelPrueba, UnHidrogramaGruesoSeDiceSinError) {
+    ASSERT_TRUE(z.EscorrentiaShow());
+    ASSERT_EQ(z.Mensajes().size(), 1u);
+    EXPECT_EQ(z.Mensajes().front().rfind("Hidrograma grueso: el paso de 30 min", 0), 0u) << z.Mensajes().front();
+    EXPECT_EQ(z.TextoEstado(), z.Mensajes().front());
+    EXPECT_FALSE(z.EstadoEnError());
+    z.euPtsd.SetBaseValue(20);
+    z.EscorrentiaShow();
+    EXPECT_TRUE(z.Mensajes().empty());
+    EXPECT_EQ(z.TextoEstado(), "OK");
+    z.euPtsd.SetBaseValue(60);
+    z.EscorrentiaShow();
+    EXPECT_EQ(z.Mensajes().size(), 1u);
+    z.euPtsd.SetBaseValue(0);
+    z.EscorrentiaShow();
+    EXPECT_TRUE(z.Mensajes().empty()) << "un hidrograma sin calcular no tiene paso";
 }
 
 // Accumulated heights 10, 25, 20: the warning, the third partial height -5 in the
@@ -256,6 +315,94 @@ TEST_F(FormaZumbrelPrueba, ElArchivoDeDatos) {
 }
 
 // The series holds up to 100 data, beyond the slope window's 20.
+// Every entry of a data file is taken as the window takes it: a number within its
+// field's range (the step editor's for the heights of both stores), a whole index
+// within its list. One just outside refuses the file, naming the entry and its
+// value, and changes nothing; at its limits it loads.
+TEST_F(FormaZumbrelPrueba, CadaEntradaDelArchivoDeDatosEnSuDominio) {
+    const std::string ruta = Ruta("base.zbr");
+    ASSERT_TRUE(z.GuardarDatos(ruta));
+    const std::string texto = Contenido(ruta);
+    // The file with the line of `clave` holding `valor`.
+    const auto con = [&](const std::string& clave, const std::string& valor) {
+        const size_t inicio = texto.find("\n" + clave + "=");
+        if (inicio == std::string::npos) return std::string();
+        const size_t fin = texto.find("\r\n", inicio + 1);
+        return texto.substr(0, inicio + 1) + clave + "=" + valor + texto.substr(fin);
+    };
+    struct Caso {
+        const char* seccion;
+        const char* clave;
+        const char* valor;
+        const char* motivo;  // empty: the file loads
+    };
+    constexpr const char* kRango = ": El valor ingresado se encuentra fuera del rango permitido (0 - 1.1E4900)";
+    const Caso casos[] = {
+        {"Geometria", "Distancia", "0", ""},
+        {"Geometria", "Distancia", "-0.001", kRango},
+        {"Geometria", "Desnivel", "0", ""},
+        {"Geometria", "Desnivel", "-0.001", kRango},
+        {"Geometria", "Area", "0", ""},
+        {"Geometria", "Area", "-0.001", kRango},
+        {"Geometria", "Area", "1e308", ""},
+        {"Suelo", "Abstraccion", "-5", ""},
+        {"Forzantes", "Paso", "0", ""},
+        {"Forzantes", "Paso", "-0.001", kRango},
+        {"Forzantes", "parcial_1", "0", ""},
+        {"Forzantes", "parcial_3", "-10", kRango},
+        {"Forzantes", "parcial_100", "-0.001", kRango},
+        {"Forzantes", "acumulada_1", "0", ""},
+        {"Forzantes", "acumulada_100", "-0.001", kRango},
+        {"Condicionantes", "Numero_curva", "0", ""},
+        {"Condicionantes", "Numero_curva", "100", ""},
+        {"Condicionantes", "Numero_curva", "-0.001",
+         ": El valor ingresado se encuentra fuera del rango permitido (0 - 1E2)"},
+        {"Condicionantes", "Numero_curva", "100.001",
+         ": El valor ingresado se encuentra fuera del rango permitido (0 - 1E2)"},
+        {"Suelo", "Grupo", "0", ""},
+        {"Suelo", "Grupo", "3", ""},
+        {"Suelo", "Grupo", "-1", " no es un entero entre 0 y 3"},
+        {"Suelo", "Grupo", "4", " no es un entero entre 0 y 3"},
+        {"Suelo", "Grupo", "1.5", " no es un entero entre 0 y 3"},
+        {"Suelo", "Asignacion", "0", ""},
+        {"Suelo", "Asignacion", "1", ""},
+        {"Suelo", "Asignacion", "2", " no es un entero entre 0 y 1"},
+        {"Forzantes", "Serie", "1", ""},
+        {"Forzantes", "Serie", "2", ""},
+        {"Forzantes", "Serie", "0", " no es un entero entre 1 y 2"},
+        {"Forzantes", "Serie", "3", " no es un entero entre 1 y 2"},
+        {"Forzantes", "Cantidad", "1", ""},
+        {"Forzantes", "Cantidad", "100", ""},
+        {"Forzantes", "Cantidad", "0", " no es un entero entre 1 y 100"},
+        {"Forzantes", "Cantidad", "101", " no es un entero entre 1 y 100"},
+        {"Forzantes", "Cantidad", "2.5", " no es un entero entre 1 y 100"},
+        {"Condicionantes", "Uso", "0", ""},
+        {"Condicionantes", "Uso", "3", ""},
+        {"Condicionantes", "Uso", "4", " no es un entero entre 0 y 3"},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.seccion) + "." + c.clave + " = " + c.valor;
+        const std::string contenido = con(c.clave, c.valor);
+        ASSERT_FALSE(contenido.empty()) << caso;
+        const std::string archivo = Ruta("caso.zbr");
+        Escribir(archivo, contenido);
+        TOtraForma otra;
+        TFormaZumbrel& o = otra.forma.Zumbrel;
+        const TEstadoZumbrel antes = o.Estado;
+        const bool cargado = o.CargarDatos(archivo);
+        if (*c.motivo == '\0') {
+            EXPECT_TRUE(cargado) << caso << ": " << (otra.persona.errores.empty() ? "" : otra.persona.errores.front());
+            continue;
+        }
+        EXPECT_FALSE(cargado) << caso;
+        ASSERT_EQ(otra.persona.errores.size(), 1u) << caso;
+        EXPECT_EQ(otra.persona.errores.front(), "El archivo \"" + archivo + "\" está dañado: «" + c.seccion + "." +
+                                                    c.clave + "» = " + c.valor + c.motivo)
+            << caso;
+        EXPECT_TRUE(o.Estado == antes) << caso;
+    }
+}
+
 TEST_F(FormaZumbrelPrueba, UnaSerieDeHastaCienDatos) {
     std::vector<double> alturas;
     for (int k = 1; k <= 100; ++k) alturas.push_back(k % 9);

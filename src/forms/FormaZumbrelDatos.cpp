@@ -1,13 +1,16 @@
 // The runoff window's own data file (".zbr"): its inputs, the basin, the soil,
 // the storm in both stores of heights and the curve number, in a small INI file
-// saved as the slope projects are. A file that is not one, or that lacks an entry,
-// is refused whole, so nothing changes.
+// saved as the slope projects are. A file that is not one, that lacks an entry, or
+// whose entry is outside what the window takes for it (the field's range, a whole
+// index in its list), is refused whole, so nothing changes.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
 
 #include "docs/ArchivoIni.h"
+#include "fields/Numeros.h"
+#include "forms/CamposZumbrel.h"
 #include "forms/FormaZumbrel.h"
 
 namespace brovel {
@@ -21,15 +24,18 @@ struct TEntradaCampo {
     const char* seccion;
     const char* clave;
     TCantidad TFormaZumbrel::*campo;
+    const char* nombre;  // the field's row, whose range the entry must keep
 };
 const TEntradaCampo kCampos[] = {
-    {"Geometria", "Distancia", &TFormaZumbrel::euDdpmrhls},
-    {"Geometria", "Desnivel", &TFormaZumbrel::euDntepmrys},
-    {"Geometria", "Area", &TFormaZumbrel::euAc},
-    {"Suelo", "Abstraccion", &TFormaZumbrel::euAi},
-    {"Forzantes", "Paso", &TFormaZumbrel::euPtsd},
-    {"Condicionantes", "Numero_curva", &TFormaZumbrel::euNc},
+    {"Geometria", "Distancia", &TFormaZumbrel::euDdpmrhls, "euDdpmrhls"},
+    {"Geometria", "Desnivel", &TFormaZumbrel::euDntepmrys, "euDntepmrys"},
+    {"Geometria", "Area", &TFormaZumbrel::euAc, "euAc"},
+    {"Suelo", "Abstraccion", &TFormaZumbrel::euAi, "euAi"},
+    {"Forzantes", "Paso", &TFormaZumbrel::euPtsd, "euPtsd"},
+    {"Condicionantes", "Numero_curva", &TFormaZumbrel::euNc, "euNc"},
 };
+// The heights of both stores come in through the step editor.
+constexpr const char* kCampoAltura = "euAll";
 
 std::string Clave(const char* prefijo, int k) { return prefijo + std::to_string(k); }
 
@@ -47,13 +53,28 @@ double Numero(const TArchivoIni& ini, const std::string& seccion, const std::str
     return valor;
 }
 
+std::string Danado(const std::string& ruta, const std::string& seccion, const std::string& clave, double valor) {
+    return "El archivo \"" + ruta + "\" está dañado: «" + seccion + "." + clave + "» = " + FormatoGeneral(valor);
+}
+
 int Entero(const TArchivoIni& ini, const std::string& seccion, const char* clave, int desde, int hasta,
            const std::string& ruta) {
     const double valor = Numero(ini, seccion, clave, ruta);
     if (!(valor >= desde && valor <= hasta) || valor != std::floor(valor))
-        throw TErrorArchivo("El archivo \"" + ruta + "\" está dañado: «" + seccion + "." + clave + "» no está entre " +
-                            std::to_string(desde) + " y " + std::to_string(hasta));
+        throw TErrorArchivo(Danado(ruta, seccion, clave, valor) + " no es un entero entre " + std::to_string(desde) +
+                            " y " + std::to_string(hasta));
     return static_cast<int>(valor);
+}
+
+// The number of an entry that the field `campo` takes, as the field judges the
+// number it would show.
+double NumeroDeCampo(const TArchivoIni& ini, const std::string& seccion, const std::string& clave,
+                     std::string_view campo, const std::string& ruta) {
+    const double valor = Numero(ini, seccion, clave, ruta);
+    if (!std::isfinite(valor)) throw TErrorArchivo(Danado(ruta, seccion, clave, valor) + " no es un número finito");
+    if (const std::string fuera = FueraDeRangoDe(CampoZumbrel(campo), valor); !fuera.empty())
+        throw TErrorArchivo(Danado(ruta, seccion, clave, valor) + ": " + fuera);
+    return valor;
 }
 
 }  // namespace
@@ -79,7 +100,7 @@ void TFormaZumbrel::LeerDatos(const TArchivoIni& ini, const std::string& prefijo
     // Everything is read and checked before anything changes.
     double campos[std::size(kCampos)];
     for (size_t i = 0; i < std::size(kCampos); ++i)
-        campos[i] = Numero(ini, seccion(kCampos[i].seccion), kCampos[i].clave, ruta);
+        campos[i] = NumeroDeCampo(ini, seccion(kCampos[i].seccion), kCampos[i].clave, kCampos[i].nombre, ruta);
     const int grupo = Entero(ini, seccion("Suelo"), "Grupo", 0, 3, ruta);
     const int asignada = Entero(ini, seccion("Suelo"), "Asignacion", 0, 1, ruta);
     const int serie = Entero(ini, seccion("Forzantes"), "Serie", 1, 2, ruta);
@@ -87,8 +108,10 @@ void TFormaZumbrel::LeerDatos(const TArchivoIni& ini, const std::string& prefijo
     const int uso = Entero(ini, seccion("Condicionantes"), "Uso", 0, 3, ruta);
     TSerieZumbrel parcial{}, acumulada{};
     for (int k = 1; k <= kMaxDatosSerie; ++k) {
-        parcial[static_cast<size_t>(k)] = Numero(ini, seccion("Forzantes"), Clave("parcial_", k), ruta);
-        acumulada[static_cast<size_t>(k)] = Numero(ini, seccion("Forzantes"), Clave("acumulada_", k), ruta);
+        parcial[static_cast<size_t>(k)] =
+            NumeroDeCampo(ini, seccion("Forzantes"), Clave("parcial_", k), kCampoAltura, ruta);
+        acumulada[static_cast<size_t>(k)] =
+            NumeroDeCampo(ini, seccion("Forzantes"), Clave("acumulada_", k), kCampoAltura, ruta);
     }
 
     // Applied as a person would set them, in the window's order.
