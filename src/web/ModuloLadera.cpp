@@ -608,6 +608,11 @@ private:
             return hubo;
         };
         bool enEstado = false, enEstadoZ = false;
+        std::map<const TCantidad*, std::string> mostrados;  // each result's text now
+        for (const TDefinicionCampo& d : CamposBrovel())
+            if (d.clase == TClaseCampo::Resultado) mostrados[&forma_.Campo(d.nombre)] = forma_.Campo(d.nombre).Text();
+        for (const TDefinicionCampo& d : CamposZumbrel())
+            if (d.clase == TClaseCampo::Resultado) mostrados[&Z().Campo(d.nombre)] = Z().Campo(d.nombre).Text();
         SinDejarRastro([&] {
             bool enZumbrel = false;
             for (const TIlegible& i : ilegibles) {
@@ -617,12 +622,19 @@ private:
             // The tabs shown recompute, as when they are shown.
             forma_.MostrarPestana(forma_.PestanaActual());
             if (enZumbrel) Z().MostrarPestana(pestanaZ_);
+            // A result the forms would show otherwise, and call up to date, shows
+            // a number the chain did not reach: it stopped at the text.
+            const std::string detenido =
+                "«" + std::string(ilegibles.front().fila->titulo) + "»: " + ilegibles.front().mensaje;
             const auto marcar = [&](const auto& forma, const std::vector<TDefinicionCampo>& filas) {
                 for (const TDefinicionCampo& d : filas) {
                     if (d.clase != TClaseCampo::Resultado) continue;
                     const TCantidad& campo = forma.Campo(d.nombre);
                     std::string motivo;
-                    if (contar(forma.MotivoDeCampo(campo), motivo)) r.motivos[&campo] = std::move(motivo);
+                    if (contar(forma.MotivoDeCampo(campo), motivo))
+                        r.motivos[&campo] = std::move(motivo);
+                    else if (forma.MotivoDeCampo(campo).empty() && campo.Text() != mostrados[&campo])
+                        r.motivos[&campo] = detenido;
                 }
             };
             marcar(forma_, CamposBrovel());
