@@ -27,6 +27,22 @@ using T2VarFloat1VarEvent =
 // The result of the range test on leaving a field.
 enum class TESBBoundsValidationType { Ninguno = 0, Debajo = 1, Encima = 2 };
 
+// The range test of a number against two limits. A limit is the decimal number its
+// table writes, with at most 15 significant digits, while the table holds it in
+// binary (0.9 is 0.90000000000000002 as a double) and a unit conversion rounds it
+// again: a number that equals a limit to 15 significant digits is at the limit and
+// passes. A number that is not one is above.
+inline TESBBoundsValidationType ProbarRango(long double v, long double inferior, long double superior) {
+    constexpr long double kHolgura = 1E-15L;
+    const auto alLimite = [](long double x, long double limite) {
+        const long double diferencia = x < limite ? limite - x : x - limite;
+        return diferencia <= kHolgura * (limite < 0 ? -limite : limite);
+    };
+    if (v < inferior && !alLimite(v, inferior)) return TESBBoundsValidationType::Debajo;
+    if (!(v <= superior) && !alLimite(v, superior)) return TESBBoundsValidationType::Encima;
+    return TESBBoundsValidationType::Ninguno;
+}
+
 class TCantidad {
 public:
     TCantidad();
@@ -105,11 +121,7 @@ public:
     std::string MensajeLimite(TESBBoundsValidationType tipo) const;
 
 private:
-    TESBBoundsValidationType RangoDe(long double v) const {
-        if (v < limiteInferior_) return TESBBoundsValidationType::Debajo;
-        if (!(v <= limiteSuperior_)) return TESBBoundsValidationType::Encima;
-        return TESBBoundsValidationType::Ninguno;
-    }
+    TESBBoundsValidationType RangoDe(long double v) const { return ProbarRango(v, limiteInferior_, limiteSuperior_); }
     TESBBoundsValidationType PruebaDeRangoDelTexto() const;
     const TUnidad& Unidad(int indice) const;
     void LeerTexto();

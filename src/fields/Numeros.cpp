@@ -196,14 +196,14 @@ long double ComoExtendido(long double v) {
     }
 }
 
-// Converts a text that EsDecimal accepted; false on overflow. An underflow reads
-// as the nearest representable number (0 or a denormal).
+// Converts a text that EsDecimal accepted; false on overflow. A number too small
+// for the model's doubles to hold as a normal number reads as 0 (SinSubnormales).
 bool Convertir(std::string_view t, long double& valor) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const std::string copia(t);
     const long double v = ComoExtendido(strtold_l(copia.c_str(), nullptr, c));
     if (std::isinf(v)) return false;
-    valor = v;
+    valor = SinSubnormales(v);
     return true;
 }
 

@@ -6,11 +6,17 @@
 // a number shows the same digits on every machine.
 #pragma once
 
+#include <cfloat>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace brovel {
+
+// A number too small for a double to hold as a normal number (below 2.2E-308 in
+// size) is 0 wherever a number enters the program: the model stores doubles, and
+// the native and WebAssembly builds round such numbers differently.
+inline long double SinSubnormales(long double v) { return v != 0 && v < DBL_MIN && v > -DBL_MIN ? 0 : v; }
 
 // A text that does not read as a number. Its message is the one the user sees.
 class ErrorDeConversion : public std::runtime_error {
