@@ -479,9 +479,9 @@ TEST_F(FormaBrovelProyecto, LaSerieDeHietogramasSeLeeEnSusDosFormas) {
     EXPECT_EQ(forma.Lista(L::cbPhn2).items.size(), 3u);
 }
 
-// Counts beyond the arrays are brought within them, and an entry of a list that
-// the list does not have reads as the entry's default.
-TEST_F(FormaBrovelProyecto, LasEntradasFueraDeRangoSeAcotan) {
+// A count beyond the arrays, or an entry of a list that the list does not have,
+// reads as the entry's default, and the person is told which entry it was.
+TEST_F(FormaBrovelProyecto, LasEntradasFueraDeRangoTomanSuValorPorDefectoYSeDicen) {
     // A count as its selector shows it and the entries of the list it fills.
     const auto cuenta = [](L selector, L lista) {
         return [selector, lista](TFormaBrovel& f) {
@@ -499,12 +499,12 @@ TEST_F(FormaBrovelProyecto, LasEntradasFueraDeRangoSeAcotan) {
         std::string esperado;
     };
     const TCaso casos[] = {
-        {"más puntos que la curva", "[Suelo]\nOpcion=1\nCant_puntos=35\n", puntos, "20 de 20"},
-        {"puntos negativos", "[Suelo]\nOpcion=1\nCant_puntos=-3\n", puntos, "0 de 0"},
+        {"más puntos que la curva", "[Suelo]\nOpcion=1\nCant_puntos=35\n", puntos, "9 de 9"},
+        {"puntos negativos", "[Suelo]\nOpcion=1\nCant_puntos=-3\n", puntos, "9 de 9"},
         {"más pasos que el hietograma", "[Forzantes]\nOpcion=1\nPasos_hieto=50\n", cuenta(L::cbCph, L::cbPhn),
-         "20 de 20"},
+         "1 de 1"},
         {"más hietogramas que la serie", "[Forzantes]\nOpcion=2\nCantidad_hieto=21\n", cuenta(L::cbCh, L::cbHn),
-         "20 de 20"},
+         "1 de 1"},
         {"ningún paso en la tormenta", "[Forzantes]\nOpcion2=1\nPasos_hieto2=0\n", cuenta(L::cbCph3, L::cbPhn3),
          "1 de 1"},
         {"pasos negativos en el evento", "[Forzantes]\nOpcion3=1\nPasos_hieto3=-4\n", cuenta(L::cbCph4, L::cbPhn4),
@@ -523,7 +523,12 @@ TEST_F(FormaBrovelProyecto, LasEntradasFueraDeRangoSeAcotan) {
         Escribir(ruta, ConCrLf(caso.archivo));
         ASSERT_TRUE(otra.forma.AbrirProyecto(ruta));
         EXPECT_EQ(caso.lectura(otra.forma), caso.esperado);
-        EXPECT_TRUE(otra.persona.errores.empty());
+        // The file's last line is the entry out of range: the message quotes it.
+        std::string_view linea = caso.archivo;
+        linea.remove_suffix(1);
+        linea.remove_prefix(linea.rfind('\n') + 1);
+        ASSERT_EQ(otra.persona.errores.size(), 1u);
+        EXPECT_NE(otra.persona.errores[0].find(linea), std::string::npos) << otra.persona.errores[0];
     }
 }
 

@@ -193,7 +193,7 @@ TEST(Glosario, ElRangoSaleDeLaTablaDeCampos) {
     };
     const Caso casos[] = {
         {"euLt", "de 0.9 a 120\u00a0m"},   {"euDt", "desde 0\u00a0%"}, {"euShs", "de 0 a 1"},
-        {"euRacmr", "desde 0\u00a0ha/kg"}, {"euTeEResultado", ""},     {"euEt", ""},
+        {"euRacmr", "desde 0\u00a0ha/kg"}, {"euTeEResultado", ""},     {"euEt", "desde 0\u00a0MJ/ha"},
     };
     for (const auto& c : casos) EXPECT_EQ(RangoDeCampo(CampoBrovel(c.campo)), c.rango) << c.campo;
     EXPECT_EQ(RangoDeCampo(CampoZumbrel("euNc")), "de 0 a 100");

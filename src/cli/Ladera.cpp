@@ -15,7 +15,7 @@ TRegistro LaderaComoRegistro(const TFormaBrovel& forma) {
     TRegistro r;
     r.reserve(MiembrosBrovel().size() + 4);
     r.push_back({"estado", forma.TextoEstado()});
-    r.push_back({"mensajes", forma.MensajesSuelo()});
+    r.push_back({"mensajes", forma.Mensajes()});
     r.push_back({"sin_actualizar", forma.SinActualizar()});
     // The record's members, in the order of the table; options and counts as whole numbers.
     for (const TFilaMiembroBrovel& fila : MiembrosBrovel()) {

@@ -339,14 +339,15 @@ int BarridoHasta(const Argumentos& argumentos, size_t maximoDePuntos) {
                                 (desborda ? "más de " + std::to_string(~0ull) : std::to_string(puntos)) +
                                 " puntos, más de los " + std::to_string(maximoDePuntos) + " que admite");
 
-    // A range that leaves the field's range is refused as the window refuses the
-    // number: its points lie between its ends.
+    // A range that leaves the entry's domain is refused as the window refuses the
+    // number: its points lie between its ends, and they keep the decimals of its
+    // first two (a whole index, a field's decimals) when those two keep them.
     {
         TInterlocutorDeConsola consola;
         consola.callado = true;
         TFormaBrovel forma(consola);
         for (const TVariacion& v : variaciones)
-            for (const double valor : {v.Valor(0), v.Valor(v.puntos - 1)})
+            for (const double valor : {v.Valor(0), v.Valor(v.puntos > 1 ? 1 : 0), v.Valor(v.puntos - 1)})
                 if (const std::string fuera = forma.FueraDeRangoDeEntrada(v.seccion, v.clave, valor); !fuera.empty())
                     return ArgumentoErroneo("«--variar " + TextoMostrable(v.texto) + "»: " + fuera);
     }

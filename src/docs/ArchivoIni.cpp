@@ -423,6 +423,12 @@ bool TArchivoIni::Tiene(std::string_view seccion, std::string_view clave) const 
     return datos_->Entrada(seccion, clave) != nullptr;
 }
 
+std::optional<std::string> TArchivoIni::Texto(std::string_view seccion, std::string_view clave) const {
+    const auto valor = datos_->Valor(seccion, clave);
+    if (!valor) return std::nullopt;
+    return std::string(*valor);
+}
+
 std::vector<std::string> TArchivoIni::Secciones() const {
     std::vector<std::string> secciones;
     std::vector<bool> vista(datos_->secciones.size());

@@ -60,6 +60,8 @@ public:
     // The sections the document has a header for, in lower case, each once, in
     // the order they first come.
     std::vector<std::string> Secciones() const;
+    // The value of an entry as the file writes it; nothing when the file lacks it.
+    std::optional<std::string> Texto(std::string_view seccion, std::string_view clave) const;
     // A missing or unreadable value gives `porDefecto`.
     double LeerReal(std::string_view seccion, std::string_view clave, double porDefecto) const;
     int LeerEntero(std::string_view seccion, std::string_view clave, int porDefecto) const;

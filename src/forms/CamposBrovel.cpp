@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fields/MensajesRango.h"
+#include "fields/Numeros.h"
 
 namespace brovel {
 namespace {
@@ -133,12 +134,13 @@ const std::vector<TDefinicionCampo>& CamposBrovel() {
         {"euCta",   "Cantidad de tormentas por año",                                    kAdimensional, 3,  0,   kInf, 15,      E,
          "Cantidad media de tormentas erosivas por año, por la que se multiplica el factor de energía EI para "
          "obtener el factor R, sin unidad; debe ser mayor o igual que 0."},
-        {"euPths",  "Paso temporal de los hietogramas",                                 kPaso,         3,  0,   0,    30,      L,
-         "Duración de cada paso de los hietogramas de la serie, en minutos (min)."},
-        {"euEt",    "Energía de la tormenta",                                           "MJ/ha|1|0;kJ/ha|1000|0;kJ/m²|0.1|0", 3, 0, 0, 50, L,
-         "Energía cinética total de la tormenta representativa, en MJ/ha."},
-        {"euMi30m", "Máxima intensidad de 30 minutos",                                  "mm/h|1|0;cm/h|0.1|0;m/h|0.001|0", 3, 0, 0, 55, L,
-         "Máxima intensidad de lluvia en 30 minutos de la tormenta representativa, en mm/h."},
+        {"euPths",  "Paso temporal de los hietogramas",                                 kPaso,         3,  0,   kInf, 30,      E,
+         "Duración de cada paso de los hietogramas de la serie, en minutos (min); debe ser mayor o igual que 0."},
+        {"euEt",    "Energía de la tormenta",                                           "MJ/ha|1|0;kJ/ha|1000|0;kJ/m²|0.1|0", 3, 0, kInf, 50, E,
+         "Energía cinética total de la tormenta representativa, en MJ/ha; debe ser mayor o igual que 0."},
+        {"euMi30m", "Máxima intensidad de 30 minutos",                                  "mm/h|1|0;cm/h|0.1|0;m/h|0.001|0", 3, 0, kInf, 55, E,
+         "Máxima intensidad de lluvia en 30 minutos de la tormenta representativa, en mm/h; debe ser mayor o igual "
+         "que 0."},
         {"euFele",  "Factor de erosividad de lluvia escorrentía",                       kErosividad,   3,  0,   kInf, 41100,   E,
          "Factor de erosividad de lluvia-escorrentía (R) anual, cuando se lo conoce y se ingresa directamente, en "
          "MJ/ha mm/hr; debe ser mayor o igual que 0."},
@@ -190,18 +192,17 @@ const std::vector<TDefinicionCampo>& CamposBrovel() {
          "Lámina de escorrentía de la tormenta extrema, calculada por Zumbrel a partir de su hietograma, en "
          "milímetros (mm)."},
         // Condicionantes
-        {"euFatc",  "Fracción de área del terreno cubierta",                            kFraccion,     3,  0,   kInf, 0.8,     E,
+        {"euFatc",  "Fracción de área del terreno cubierta",                            kFraccion,     3,  0,   1,    0.8,     E,
          "Fracción de la superficie del terreno cubierta por el follaje de la vegetación (1 es cobertura completa), "
-         "sin unidad; debe ser mayor o igual que 0."},
+         "sin unidad; debe estar entre 0 y 1."},
         {"euAmf",   "Altura media del follaje",                                         kAltura,       3,  0,   kInf, 52,      E,
          "Altura media desde la que caen al suelo las gotas interceptadas por el follaje, en centímetros (cm); debe "
          "ser mayor o igual que 0."},
         {"euTtfo",  "Tiempo transcurrido desde la finalización de las operaciones",     kAnios,        3,  0,   kInf, 2,       E,
          "Tiempo transcurrido desde la última labranza que perturbó el suelo, del que depende su reconsolidación, en "
          "años; debe ser mayor o igual que 0."},
-        {"euFapo",  "Fracción de área perturbada por las operaciones",                  kFraccion,     3,  0,   kInf, 1,       E,
-         "Fracción de la superficie perturbada por las operaciones de labranza, sin unidad; debe ser mayor o igual "
-         "que 0."},
+        {"euFapo",  "Fracción de área perturbada por las operaciones",                  kFraccion,     3,  0,   1,    1,       E,
+         "Fracción de la superficie perturbada por las operaciones de labranza, sin unidad; debe estar entre 0 y 1."},
         {"euRacmr", "Relación área cubierta a masa de residuo",                         "ha/kg|1|0;ha/g|0.001|0;m²/g|10|0", 6, 0, kInf, 0.00034, E,
          "Relación entre el área que cubre el residuo y su masa seca, propia de cada tipo de residuo, en hectáreas "
          "por kilogramo (ha/kg); debe ser mayor o igual que 0."},
@@ -225,9 +226,9 @@ const std::vector<TDefinicionCampo>& CamposBrovel() {
         {"euCtc",   "Constante de tiempo de consolidación",                             kAnio,         6,  0,   kInf, 1,       E,
          "Constante de tiempo de la reconsolidación del suelo perturbado del campo de pastoreo, en años; debe ser "
          "mayor o igual que 0."},
-        {"euFliii", "Fracción de lluvia infiltrada en el instante inicial",             kAdimensional, 6,  0,   kInf, 0.4,     E,
+        {"euFliii", "Fracción de lluvia infiltrada en el instante inicial",             kAdimensional, 6,  0,   1,    0.4,     E,
          "Fracción de la lluvia que se infiltra en el instante inicial, con el suelo recién perturbado, sin unidad; "
-         "debe ser mayor o igual que 0."},
+         "debe estar entre 0 y 1."},
         {"euFcss",  "Factor de consolidación del suelo superficial (Cf)",               kAdimensional, 3,  0,   0,    N,       R,
          "Factor de consolidación del suelo superficial (Cf), 1.22 × e^(−t/7) en los 7 años siguientes a la labranza "
          "y 0.45 con el suelo ya consolidado, sin unidad."},
@@ -333,6 +334,16 @@ void PrepararCampo(TCantidad& campo, const TDefinicionCampo& d, bool conValorIni
     if (conValorInicial && !std::isnan(static_cast<double>(d.porDefecto))) campo.SetBaseValue(d.porDefecto);
     campo.Cargado();
     if (d.clase == TClaseCampo::Entrada || d.clase == TClaseCampo::EntradaSinAviso) campo.SetUseRange(true);
+}
+
+std::string DecimalesDe(const TDefinicionCampo& d, long double valor) {
+    const std::string texto = RenderizarCampo(valor, d.decimales, kSciMinVentana, kSciMaxVentana, true);
+    const long double leido = LeerNumero(texto);
+    const long double diferencia = leido > valor ? leido - valor : valor - leido;
+    const long double escala = valor < 0 ? -valor : valor;
+    if (diferencia <= 1E-12L * escala) return {};
+    return "«" + std::string(d.titulo) + "» se muestra con " + std::to_string(d.decimales) +
+           " decimales: " + FormatoGeneral(valor, 17) + " se leería como " + texto;
 }
 
 std::string FueraDeRangoDe(const TDefinicionCampo& d, long double valor) {

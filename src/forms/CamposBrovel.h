@@ -57,4 +57,8 @@ void PrepararCampo(TCantidad& campo, const TDefinicionCampo& d, bool conValorIni
 // the field tests (on the number it would show); empty when it is inside.
 std::string FueraDeRangoDe(const TDefinicionCampo& d, long double valor);
 
+// Why `valor`, in its base unit, is not the number the field would show: it has
+// more decimals than the field keeps; empty when it has not.
+std::string DecimalesDe(const TDefinicionCampo& d, long double valor);
+
 }  // namespace brovel

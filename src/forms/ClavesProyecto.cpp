@@ -127,6 +127,15 @@ const TClaveProyecto& ClaveDe(std::string_view seccion, const TDestinoClave& des
     throw std::logic_error("entrada sin fila en la tabla de claves: " + std::string(seccion));
 }
 
+std::vector<const TClaveProyecto*> FilasDeEntrada(std::string_view seccion, std::string_view clave) {
+    const std::string s = Minusculas(seccion), c = Minusculas(clave);
+    std::vector<const TClaveProyecto*> filas;
+    for (const TClaveProyecto& fila : kClaves)
+        if (fila.variable && Minusculas(fila.seccion) == s && Coincide(Minusculas(fila.clave), c))
+            filas.push_back(&fila);
+    return filas;
+}
+
 bool EsClaveDelProyecto(std::string_view seccion, std::string_view clave) {
     const std::string s = Minusculas(seccion), c = Minusculas(clave);
     for (const TClaveProyecto& fila : kClaves)

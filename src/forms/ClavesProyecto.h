@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "forms/FormaBrovel.h"
 #include "model/MiembrosBrovel.h"
@@ -36,5 +37,9 @@ std::span<const TClaveProyecto> ClavesProyecto();
 // The entry of `destino` in `seccion`; a pair the table lacks is a fault of the
 // program and throws.
 const TClaveProyecto& ClaveDe(std::string_view seccion, const TDestinoClave& destino);
+
+// The rows a file's entry "seccion.clave" stands for, without regard to case, among
+// those a sweep can vary (a key two options share has two).
+std::vector<const TClaveProyecto*> FilasDeEntrada(std::string_view seccion, std::string_view clave);
 
 }  // namespace brovel

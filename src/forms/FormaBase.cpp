@@ -1,5 +1,6 @@
 #include "forms/FormaBase.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "fields/MensajesRango.h"
@@ -42,8 +43,25 @@ std::optional<std::string> TFormaBase::MotivoFueraDeRango(const TCantidad& campo
 
 bool TFormaBase::MarcarEntrada(const TCantidad& campo, const char* miembro) {
     const std::optional<std::string> motivo = MotivoFueraDeRango(campo);
-    frescura_.Marcar({miembro}, motivo);
-    return !motivo;
+    if (motivo) {
+        frescura_.Marcar({miembro}, motivo);
+        return false;
+    }
+    // A number standing in for one that could not be read is used, and what
+    // follows from it is out of date.
+    frescura_.Marcar({miembro}, MotivoRetenido(campo));
+    return true;
+}
+
+void TFormaBase::CopiarNumero(TCantidad& campo, const char* miembro, double& destino) {
+    const double valor = static_cast<double>(campo.GetBaseValue());
+    if (std::isfinite(valor)) {
+        destino = valor;
+        return;
+    }
+    const auto d = definiciones_.find(&campo);
+    const std::string titulo = d == definiciones_.end() ? std::string() : std::string(d->second->titulo);
+    frescura_.Marcar({miembro}, "«" + titulo + "»: el número es demasiado grande para calcular con él");
 }
 
 void TFormaBase::EscribirResultado(TCantidad& campo, const char* miembro, double valor) {

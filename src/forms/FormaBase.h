@@ -145,8 +145,11 @@ protected:
     // An input is copied into its member of `estado` only when its number can be used.
     template <class TEstado>
     void Copiar(TCantidad& campo, double TEstado::*miembro, TEstado& estado) {
-        if (MarcarEntrada(campo, NombreDe(miembro))) estado.*miembro = static_cast<double>(campo.GetBaseValue());
+        if (MarcarEntrada(campo, NombreDe(miembro))) CopiarNumero(campo, NombreDe(miembro), estado.*miembro);
     }
+    // The field's number into a member of the model, which holds doubles: a number
+    // beyond a double's range is not copied, and leaves the member out of date.
+    void CopiarNumero(TCantidad& campo, const char* miembro, double& destino);
     // A result field shows its member's number while the member is up to date; one
     // out of date keeps the number it showed, and its mark follows the member's, so
     // the same result is marked alike on every tab.
@@ -156,6 +159,9 @@ protected:
     }
     // What a form adds before a result is shown: it may mark the result out of date.
     virtual void RevisarResultado(const char* /*miembro*/, double /*valor*/) {}
+    // Why an input's number, though inside its range, stands in for another (the
+    // default of a file's entry that could not be read); none when it does not.
+    virtual std::optional<std::string> MotivoRetenido(const TCantidad& /*campo*/) const { return std::nullopt; }
 
 private:
     void EscribirResultado(TCantidad& campo, const char* miembro, double valor);

@@ -71,6 +71,7 @@ const char* TituloDe(TGrupoOpciones grupo, int boton) {
 }
 const char* NombreDe(TCasilla casilla) { return kNombresCasillas[static_cast<size_t>(casilla)]; }
 const char* NombreDe(TListaBrovel lista) { return kNombresListas[static_cast<size_t>(lista)]; }
+std::string ControlDeOpcion(TGrupoOpciones grupo) { return "Opcion." + std::to_string(static_cast<int>(grupo)); }
 
 TFormaBrovel::TFormaBrovel(TInterlocutor& interlocutor)
     : TFormaConControles(interlocutor, EsControlDeBrovel), TEnlacesLadera(interlocutor) {
@@ -207,11 +208,17 @@ void TFormaBrovel::ConectarManejadores() {
              });
          }},
     };
-    for (const auto& [campos, manejador] : cadena)
-        for (TCantidad* campo : campos) campo->OnChange = manejador;
+    // A field set by the person ends what the opened file held for it.
+    for (const auto& fila : cadena)
+        for (TCantidad* campo : fila.first)
+            campo->OnChange = [this, campo, manejador = fila.second] {
+                if (!avisos_.empty()) OlvidarAviso(definiciones_.at(campo)->nombre);
+                manejador();
+            };
 }
 
 void TFormaBrovel::EjecutarManejadorDeLista(TListaBrovel lista) {
+    if (!avisos_.empty()) OlvidarAviso(NombreDe(lista));
     using L = TListaBrovel;
     const auto entero = [this](L l) { return EnteroDeLista(Lista(l)); };
     Manejar([&] {
@@ -256,6 +263,7 @@ void TFormaBrovel::EjecutarManejadorDeCasilla(TCasilla casilla) {
 }
 
 void TFormaBrovel::ElegirOpcion(TGrupoOpciones grupo, int boton) {
+    if (!avisos_.empty()) OlvidarAviso(ControlDeOpcion(grupo));
     if (!CambiarOpcion(grupo, boton)) return;
     // A rain option chosen brings its hyetograph, if it has one, to the plot.
     if (grupo == TGrupoOpciones::LluviaMedia && boton <= 1)
@@ -298,6 +306,36 @@ const std::vector<std::string>& TFormaBrovel::Calculados() {
 }
 
 std::vector<std::string> TFormaBrovel::SinActualizar() const { return frescura_.Viejos(Calculados()); }
+
+std::string TFormaBrovel::ResultadoSinCalcular() const {
+    if (frescura_.Vacia()) return {};
+    for (const TDefinicionCampo& d : CamposBrovel()) {
+        if (d.clase != TClaseCampo::Resultado || !Mostrado(d.nombre)) continue;
+        const auto miembro = miembroDeCampo_.find(&Campo(d.nombre));
+        if (miembro == miembroDeCampo_.end()) continue;
+        // One stopped by a data check waits for the next recalculation, which the
+        // status line does not speak of once the check passes.
+        if (std::string motivo = frescura_.Motivo(miembro->second);
+            !motivo.empty() && !motivo.starts_with(kMotivoNoRecalculado))
+            return motivo;
+    }
+    return {};
+}
+
+std::string TFormaBrovel::SerieFueraDeRango() const {
+    using E = TEstadoBrovel;
+    const std::pair<bool, const char*> series[] = {
+        {OpcionSuelo() == TOpcionSuelo::Curva, NombreDe(&E::Dg)},
+        {OpcionSuelo() == TOpcionSuelo::Curva, NombreDe(&E::Pp)},
+        {OpcionLluviaMedia() <= TOpcionLluviaMedia::SerieDeHietogramas, NombreDe(&E::Cll1)},
+        {OpcionLluviaExtrema() == TOpcionLluviaExtrema::Hietograma, NombreDe(&E::Cll2)},
+        {OpcionEvento() == TOpcionEvento::Hietograma, NombreDe(&E::Cll3)},
+    };
+    // A series' own reason names its field first; any other is what it was given.
+    for (const auto& [enUso, miembro] : series)
+        if (std::string motivo = frescura_.Motivo(miembro); enUso && motivo.starts_with("«")) return motivo;
+    return {};
+}
 
 std::string TFormaBrovel::EntradaFueraDeRango() const {
     // The range first: it is the quicker test, and most inputs pass it.
@@ -350,6 +388,7 @@ void TFormaBrovel::NuevoExecute() {
 
 void TFormaBrovel::Nuevo() {
     Manejar([this] {
+        avisos_.clear();
         ValoresPorDefecto();
         MostrarPrimerasEntradas();
         FaltaZumbrel = false;

@@ -75,6 +75,8 @@ const std::vector<const char*>& BotonesDe(TGrupoOpciones grupo);
 const char* TituloDe(TGrupoOpciones grupo, int boton);
 const char* NombreDe(TCasilla casilla);
 const char* NombreDe(TListaBrovel lista);
+// The name an option group goes by where a control's name is asked for: "Opcion.N".
+std::string ControlDeOpcion(TGrupoOpciones grupo);
 inline constexpr TGrupoOpciones kGruposDeOpciones[] = {TGrupoOpciones::Suelo, TGrupoOpciones::LluviaMedia,
                                                        TGrupoOpciones::LluviaExtrema, TGrupoOpciones::Evento};
 inline constexpr TCasilla kCasillas[] = {TCasilla::Descongelamiento, TCasilla::Labranza, TCasilla::Mulching,
@@ -86,6 +88,8 @@ inline constexpr std::string_view kBotonesBrovel[] = {"Button1", "btUsarZumbrel"
 
 // The message of each data check, as the status panel shows it.
 inline constexpr std::string_view kMensajeOk = "OK";
+// The reason of the results a failed data check left without recalculating.
+inline constexpr std::string_view kMotivoNoRecalculado = "No se recalculó: ";
 inline constexpr std::string_view kMensajeFaltaVerificar =
     "Falta Verificar los datos de Diámetro Medio y Porcentaje Pasante";
 inline constexpr std::string_view kMensajeNoDecreciente =
@@ -110,6 +114,19 @@ int32_t CantidadDeCampo(TCantidad& campo);
 class TRecorridoProyecto;
 
 // What the slope form holds that a project or an action changes.
+// An entry of the opened file that could not be taken as it stands (a text that is
+// no number, an index its list lacks): the form takes the entry's default instead,
+// says so, keeps what is computed from it out of date, and saves the file's line as
+// it was, until the person sets the control again.
+struct TAvisoDeArchivo {
+    std::string clave;  // "Seccion.Clave"
+    std::string motivo;
+    // The field, list or option group ("Opcion.N") whose setting ends it.
+    std::string control;
+    // The members it leaves out of date, besides a field's own.
+    std::vector<const char*> miembros;
+};
+
 class TDatosLadera {
 public:
     // The slope model: one record, filled by the tab handlers.
@@ -144,6 +161,7 @@ protected:
     // runoff window: the project then keeps it, with the runoff window's data.
     bool tomadoExtrema_ = false;
     bool tomadoEvento_ = false;
+    std::vector<TAvisoDeArchivo> avisos_;
     THietograma hietogramaUsado_ = THietograma::Representativo;
 };
 
@@ -170,6 +188,8 @@ using TControlesLadera =
     TFormaConControles<TGrupoOpciones, std::size(kGruposDeOpciones), TListaBrovel, kCantidadDeListas>;
 
 class TFormaBrovel : public TControlesLadera, public TDatosLadera, public TEnlacesLadera, public TFinDe<TFormaBrovel> {
+    friend class TRecorridoProyecto;
+
 public:
     explicit TFormaBrovel(TInterlocutor& interlocutor);
     ~TFormaBrovel();
@@ -203,6 +223,11 @@ public:
     // The first input shown whose number is outside its field's range, as the
     // status line names it; empty when there is none.
     std::string EntradaFueraDeRango() const;
+    // Why a series in use cannot be used: an element outside its editor's range.
+    std::string SerieFueraDeRango() const;
+    // Why a result shown could not be computed: the first out of date, in the
+    // order of the window's fields; empty when every one shown is current.
+    std::string ResultadoSinCalcular() const;
     // For an entry of the project file that a field stands for, the field's range
     // message when `valor` (in the file's unit) is outside it; empty when it is
     // inside, or when no field stands for the entry (options, lists, counts,
@@ -216,6 +241,9 @@ public:
 
     // The Suelo tab's messages, beside the status panel.
     const std::vector<std::string>& MensajesSuelo() const { return mensajesSuelo_; }
+    // The soil's messages, then what the opened file held that could not be taken.
+    std::vector<std::string> Mensajes() const;
+    const std::vector<TAvisoDeArchivo>& AvisosDeArchivo() const { return avisos_; }
 
     // The window's caption.
     const std::string& Titulo() const { return titulo_; }
@@ -339,6 +367,14 @@ private:
     void Copiar(TCantidad& campo, double TEstadoBrovel::*miembro) { TFormaBase::Copiar(campo, miembro, Estado); }
     // A result that came out infinite, or no number, is out of date.
     void RevisarResultado(const char* miembro, double valor) override;
+    std::optional<std::string> MotivoRetenido(const TCantidad& campo) const override;
+    // The person set `control`: what the file held for it no longer counts.
+    void OlvidarAviso(std::string_view control);
+    // The members of the file's entries that could not be taken, out of date.
+    void MarcarAvisos();
+    // The first element outside its editor's range, among the `n` in use of a series,
+    // leaves the series' member out of date.
+    void RevisarSerie(const TCantidad& campo, const char* miembro, const double* serie, int n, const char* que);
     // The status line: a failed data check, the runoff to take again, or an input
     // out of range, in that order.
     void ComponerEstado();

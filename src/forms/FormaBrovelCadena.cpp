@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+#include "fields/MensajesRango.h"
+#include "forms/CamposBrovel.h"
 #include "forms/FormaBrovel.h"
 #include "model/URutinas.h"
 
@@ -20,6 +22,9 @@ using E = TEstadoBrovel;
 
 void TFormaBrovel::Bloque(TPestanaLadera pestana, const std::function<void()>& resultados) {
     const std::vector<TRutinaBrovel>& rutinas = RutinasDe(pestana);
+    // The file's entries that could not be taken leave their members out of date,
+    // before the routines read them and after they write them.
+    MarcarAvisos();
     size_t completadas = 0;
     std::optional<std::string> falla;
     try {
@@ -33,7 +38,28 @@ void TFormaBrovel::Bloque(TPestanaLadera pestana, const std::function<void()>& r
     }
     // The routines the fault stopped keep their previous results.
     for (size_t i = completadas; i < rutinas.size(); ++i) frescura_.Actualizar(rutinas[i], Estado, falla);
+    MarcarAvisos();
     resultados();
+}
+
+void TFormaBrovel::MarcarAvisos() {
+    for (const TAvisoDeArchivo& aviso : avisos_)
+        for (const char* miembro : aviso.miembros) frescura_.Marcar({miembro}, aviso.motivo);
+}
+
+void TFormaBrovel::RevisarSerie(const TCantidad& campo, const char* miembro, const double* serie, int n,
+                                const char* que) {
+    if (!frescura_.AlDia(miembro)) return;
+    const auto d = definiciones_.find(&campo);
+    if (d == definiciones_.end()) return;
+    const TDefinicionCampo& fila = *d->second;
+    for (int k = 1; k <= AcotarCantidad(n); ++k) {
+        const double v = serie[k];
+        if (std::isfinite(v) && ProbarRango(v, fila.minimo, fila.maximo) == TESBBoundsValidationType::Ninguno) continue;
+        frescura_.Marcar({miembro}, "«" + std::string(fila.titulo) + "» " + que + " " + std::to_string(k) + ": " +
+                                        MensajeFueraDeRango(fila.minimo, fila.maximo));
+        return;
+    }
 }
 
 void TFormaBrovel::RevisarResultado(const char* miembro, double valor) {
@@ -62,6 +88,8 @@ void TFormaBrovel::CalcularSuelo() {
         // store one outside it, which then stands for its point.
         MarcarEntrada(euDg, &E::Dg);
         MarcarEntrada(euPp, &E::Pp);
+        RevisarSerie(euDg, NombreDe(&E::Dg), e.Dg.data(), e.Cpcg, "del punto");
+        RevisarSerie(euPp, NombreDe(&E::Pp), e.Pp.data(), e.Cpcg, "del punto");
     } else if (OpcionSuelo() == TOpcionSuelo::DiametroMedio) {
         e.OpcionSuelo = 1;
         Copiar(euDm, &E::Dm);
@@ -99,6 +127,7 @@ void TFormaBrovel::CalcularForzantes() {
         e.Cph = AcotarCantidad(EnteroDeLista(Lista(TListaBrovel::cbCph)));
         Copiar(euCta, &E::Cta);
         MarcarEntrada(euCll, &E::Cll1);
+        RevisarSerie(euCll, NombreDe(&E::Cll1), e.Cll1[1].data(), e.Cph, "del paso");
     } else if (OpcionLluviaMedia() == LM::SerieDeHietogramas) {
         e.OpcionLluviaMedia = 1;
         Copiar(euPths, &E::Pth);
@@ -106,6 +135,9 @@ void TFormaBrovel::CalcularForzantes() {
         e.Cph2 = AcotarCantidad(EnteroDeLista(Lista(TListaBrovel::cbCph2)));
         Copiar(euCta, &E::Cta);
         MarcarEntrada(euCll1, &E::Cll1);
+        for (int h = 1; h <= AcotarCantidad(e.Ch); ++h)
+            RevisarSerie(euCll1, NombreDe(&E::Cll1), e.Cll1[h].data(), e.Cph2,
+                         ("del hietograma " + std::to_string(h) + ", paso").c_str());
     } else if (OpcionLluviaMedia() == LM::ParametrosDeEnergia) {
         e.OpcionLluviaMedia = 2;
         Copiar(euEt, &E::Et);
@@ -120,6 +152,7 @@ void TFormaBrovel::CalcularForzantes() {
         Copiar(euPth2, &E::Pth2);
         MarcarEntrada(euCll2, &E::Cll2);
         e.Cph3 = AcotarCantidad(EnteroDeLista(Lista(TListaBrovel::cbCph3)));
+        RevisarSerie(euCll2, NombreDe(&E::Cll2), e.Cll2.data(), e.Cph3, "del paso");
     } else {
         e.OpcionLluviaExtrema = 1;
         Copiar(euCe, &E::Ce);
@@ -129,6 +162,7 @@ void TFormaBrovel::CalcularForzantes() {
         Copiar(euPth3, &E::Pth3);
         MarcarEntrada(euCll3, &E::Cll3);
         e.Cph4 = AcotarCantidad(EnteroDeLista(Lista(TListaBrovel::cbCph4)));
+        RevisarSerie(euCll3, NombreDe(&E::Cll3), e.Cll3.data(), e.Cph4, "del paso");
     } else {
         e.OpcionEvento = 1;
         Copiar(euVp, &E::Vp);

@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <type_traits>
+#include <variant>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "docs/ArchivoIni.h"
+#include "docs/Codificacion.h"
+#include "fields/Numeros.h"
 #include "forms/ClavesProyecto.h"
 #include "forms/CamposBrovel.h"
 #include "forms/FormaBrovel.h"
@@ -42,6 +46,37 @@ std::string NoSeAbrio(const std::string& ruta, const std::string& razon) {
     return "No se pudo abrir \"" + ruta + "\": " + razon;
 }
 
+// The members an option group or a list decides, which a choice the file could
+// not give leaves out of date.
+std::vector<const char*> MiembrosDeOpcion(TGrupoOpciones grupo) {
+    using E = TEstadoBrovel;
+    switch (grupo) {
+        case TGrupoOpciones::Suelo: return {NombreDe(&E::Fes), NombreDe(&E::Dm)};
+        case TGrupoOpciones::LluviaMedia: return {NombreDe(&E::Fde), NombreDe(&E::Felle)};
+        case TGrupoOpciones::LluviaExtrema: return {NombreDe(&E::Ce)};
+        case TGrupoOpciones::Evento: return {NombreDe(&E::Vp), NombreDe(&E::Cp)};
+    }
+    return {};
+}
+
+std::vector<const char*> MiembrosDeLista(TListaBrovel lista) {
+    using E = TEstadoBrovel;
+    using L = TListaBrovel;
+    switch (lista) {
+        case L::cbCspe: return {NombreDe(&E::Cspe)};
+        case L::cbCspp: return {NombreDe(&E::Cspp)};
+        case L::cbMde: return {NombreDe(&E::Mde)};
+        case L::cbTp:
+            return {NombreDe(&E::Fps), NombreDe(&E::Fpsb), NombreDe(&E::Fpset), NombreDe(&E::Fpsed), NombreDe(&E::Lct)};
+        case L::cbCph: return {NombreDe(&E::Cph)};
+        case L::cbCh: return {NombreDe(&E::Ch)};
+        case L::cbCph2: return {NombreDe(&E::Cph2)};
+        case L::cbCph3: return {NombreDe(&E::Cph3)};
+        case L::cbCph4: return {NombreDe(&E::Cph4)};
+        default: return {};
+    }
+}
+
 }  // namespace
 
 // Reads the entries into the form, or writes them from it. Reading goes the way
@@ -56,72 +91,125 @@ public:
     bool Leyendo() const { return leyendo_; }
     void Seccion(const char* seccion) { seccion_ = seccion; }
 
-    // A walk that writes can look for the field of one entry.
-    void Buscar(std::string_view seccion, std::string_view clave) {
-        buscada_ = Minusculas(seccion) + "." + Minusculas(clave);
-    }
-    const TCantidad* Hallado() const { return hallado_; }
-
     // The field's entry; one the file lacks reads as the table says, or leaves the
-    // field as it is.
+    // field as it is, and so does one that is no number, which is said.
     void Campo(TCantidad TFormaBrovel::*miembro) {
         const TClaveProyecto& fila = Fila(miembro);
         TCantidad& campo = forma_.*miembro;
-        if (!buscada_.empty() && !hallado_ && Minusculas(seccion_) + "." + Minusculas(fila.clave) == buscada_)
-            hallado_ = &campo;
-        if (leyendo_)
-            campo.SetBaseValue(
-                ini_.LeerReal(seccion_, fila.clave,
-                              std::isnan(fila.ausente) ? static_cast<double>(campo.GetBaseValue()) : fila.ausente));
-        else
-            EscribirReal(fila.clave, static_cast<double>(campo.GetBaseValue()));
+        if (!leyendo_) {
+            if (!Retenida(fila.clave)) EscribirReal(fila.clave, static_cast<double>(campo.GetBaseValue()));
+            return;
+        }
+        const TEntradaLeida leida = Leer(fila.clave);
+        const double ausente = std::isnan(fila.ausente) ? static_cast<double>(campo.GetBaseValue()) : fila.ausente;
+        campo.SetBaseValue(leida.valor.value_or(ausente));
+        if (leida.Ilegible())
+            Avisar(fila.clave, *leida.texto, "no es un número", campo.Text(), NombreDeCampo(campo), {});
     }
 
     // The option chosen in `grupo`, 1 for the first button; 0 when the file names
-    // none of them.
+    // none of them. One the group lacks is said, and reads as an absent entry.
     int Opcion(TGrupoOpciones grupo) {
         const TClaveProyecto& fila = Fila(grupo);
         const char* clave = fila.clave;
         const int n = static_cast<int>(BotonesDe(grupo).size());
         if (leyendo_) {
-            const int opcion = ini_.LeerEntero(seccion_, clave, static_cast<int>(fila.ausente));
+            const int ausente = static_cast<int>(fila.ausente);
+            int opcion = Indice(clave, ausente, 1, n, "no es una de las opciones", ControlDeOpcion(grupo),
+                                MiembrosDeOpcion(grupo));
             if (opcion < 1 || opcion > n) return 0;
             forma_.ElegirOpcion(grupo, opcion - 1);
             return opcion;
         }
         const int opcion = forma_.Opcion(grupo) + 1;
-        ini_.EscribirEntero(seccion_, clave, opcion);
+        if (!Retenida(clave)) ini_.EscribirEntero(seccion_, clave, opcion);
         return opcion;
     }
 
-    // The entry chosen in a list, from 0. An index the list does not have reads as
-    // the entry's default, so the list always shows a choice.
+    // The entry chosen in a list, from 0. An index the list does not have is
+    // said, and reads as the entry's default, so the list always shows a choice.
     int Lista(TListaBrovel lista) {
         const char* clave = Fila(lista).clave;
         const int porDefecto = static_cast<int>(Fila(lista).ausente);
         if (leyendo_) {
-            int indice = ini_.LeerEntero(seccion_, clave, porDefecto);
-            if (indice < 0 || indice >= static_cast<int>(forma_.Lista(lista).items.size())) indice = porDefecto;
-            forma_.SetIndice(lista, indice);
-        } else {
+            const int n = static_cast<int>(forma_.Lista(lista).items.size());
+            forma_.SetIndice(lista, Indice(clave, porDefecto, 0, n - 1, "no es una de las entradas de la lista",
+                                           NombreDe(lista), MiembrosDeLista(lista)));
+        } else if (!Retenida(clave)) {
             ini_.EscribirEntero(seccion_, clave, forma_.Lista(lista).indice);
         }
         return forma_.Lista(lista).indice;
     }
 
-    // A count of steps or hyetographs, brought into 1..20 on reading so that
-    // nothing is read or written past the arrays.
+    // A count of steps or hyetographs, 1..20: one outside is said, and reads as
+    // the entry's default, so that nothing is read or written past the arrays.
     int Cantidad(TListaBrovel selector) {
         const char* clave = Fila(selector).clave;
         const int porDefecto = static_cast<int>(Fila(selector).ausente);
         if (leyendo_) {
-            const int cantidad = std::clamp(ini_.LeerEntero(seccion_, clave, porDefecto), 1, kMaxElementos);
+            const int cantidad = Indice(clave, porDefecto, 1, kMaxElementos, "no es una cantidad entre 1 y 20",
+                                        NombreDe(selector), MiembrosDeLista(selector));
             forma_.SetIndice(selector, cantidad - 1);
             return cantidad;
         }
         const int cantidad = AcotarCantidad(forma_.Lista(selector).indice + 1);
-        ini_.EscribirEntero(seccion_, clave, cantidad);
+        if (!Retenida(clave)) ini_.EscribirEntero(seccion_, clave, cantidad);
         return cantidad;
+    }
+
+    // What the file writes for an entry, and the number that text gives.
+    struct TEntradaLeida {
+        std::optional<std::string> texto;
+        std::optional<double> valor;
+        bool Ilegible() const { return texto && !valor; }
+    };
+    // A lone decimal comma reads as it does typed into a field ("15,5" is 15.5).
+    TEntradaLeida Leer(const std::string& clave) const {
+        TEntradaLeida leida{ini_.Texto(seccion_, clave), std::nullopt};
+        if (!leida.texto) return leida;
+        leida.valor = LeerRealIni(*leida.texto);
+        std::string texto = *leida.texto;
+        if (!leida.valor && std::count(texto.begin(), texto.end(), ',') == 1 && texto.find('.') == std::string::npos) {
+            std::replace(texto.begin(), texto.end(), ',', '.');
+            leida.valor = LeerRealIni(texto);
+        }
+        if (leida.valor) leida.valor = static_cast<double>(SinSubnormales(*leida.valor));
+        return leida;
+    }
+
+    // A whole number from `minimo` to `maximo`; anything else is said and gives `ausente`.
+    int Indice(const char* clave, int ausente, int minimo, int maximo, const char* problema, std::string control,
+               std::vector<const char*> miembros) {
+        const TEntradaLeida leida = Leer(clave);
+        if (!leida.texto) return ausente;
+        const double v = leida.valor.value_or(std::nan(""));
+        if (v == std::floor(v) && v >= minimo && v <= maximo) return static_cast<int>(v);
+        Avisar(clave, *leida.texto, problema, std::to_string(ausente), std::move(control), std::move(miembros));
+        return ausente;
+    }
+
+    void Avisar(const std::string& clave, const std::string& texto, const std::string& problema,
+                const std::string& tomado, std::string control, std::vector<const char*> miembros) {
+        const std::string entrada = std::string(seccion_) + "." + clave;
+        avisos_.push_back({entrada,
+                           "«" + entrada + "=" + TextoMostrable(texto) + "» " + problema + ": se toma " + tomado +
+                               " hasta que se cambie",
+                           std::move(control), std::move(miembros)});
+    }
+    // Saving keeps the file's line of an entry that could not be taken, until the
+    // person sets its control.
+    bool Retenida(const std::string& clave) const {
+        if (forma_.avisos_.empty()) return false;
+        const std::string entrada = Minusculas(std::string(seccion_) + "." + clave);
+        for (const TAvisoDeArchivo& aviso : forma_.avisos_)
+            if (Minusculas(aviso.clave) == entrada) return true;
+        return false;
+    }
+    std::vector<TAvisoDeArchivo>& Avisos() { return avisos_; }
+
+    std::string NombreDeCampo(const TCantidad& campo) const {
+        const auto d = forma_.definiciones_.find(&campo);
+        return d == forma_.definiciones_.end() ? std::string() : std::string(d->second->nombre);
     }
 
     bool Casilla(TCasilla casilla) {
@@ -141,23 +229,34 @@ public:
             tomado = true;
             for (const auto miembro : miembros) tomado = tomado && ini_.Tiene(seccion_, Fila(miembro).clave);
             for (const auto miembro : miembros)
-                if (tomado) e.*miembro = ini_.LeerReal(seccion_, Fila(miembro).clave, e.*miembro);
+                if (tomado)
+                    e.*miembro =
+                        static_cast<double>(SinSubnormales(ini_.LeerReal(seccion_, Fila(miembro).clave, e.*miembro)));
         } else if (tomado) {
             for (const auto miembro : miembros) EscribirReal(Fila(miembro).clave, e.*miembro);
         }
     }
 
     // Element k of an array under its key's prefix followed by the position.
-    void Elemento(const TMiembroBrovel& miembro, int k, double& valor) {
+    // `control` is the editor's field, whose setting by the person ends what is said
+    // of an element that is no number.
+    void Elemento(const TMiembroBrovel& miembro, int k, double& valor, const char* control) {
         const TClaveProyecto& fila = Fila(miembro);
-        Valor(Prefijo(fila) + std::to_string(k), valor, fila.ausente);
+        Valor(Prefijo(fila) + std::to_string(k), valor, fila.ausente, control, NombreDe(miembro));
     }
 
-    void Valor(const std::string& clave, double& valor, double porDefecto) {
-        if (leyendo_)
-            valor = ini_.LeerReal(seccion_, clave, porDefecto);
-        else
-            EscribirReal(clave, valor);
+    // An element of a series; one that is no number is said, and reads as absent.
+    void Valor(const std::string& clave, double& valor, double porDefecto, const char* control = "",
+               const char* miembro = nullptr) {
+        if (!leyendo_) {
+            if (!Retenida(clave)) EscribirReal(clave, valor);
+            return;
+        }
+        const TEntradaLeida leida = Leer(clave);
+        valor = leida.valor.value_or(porDefecto);
+        if (leida.Ilegible())
+            Avisar(clave, *leida.texto, "no es un número", RealComoTextoIni(porDefecto), control,
+                   miembro ? std::vector<const char*>{miembro} : std::vector<const char*>{});
     }
 
     // A number that is not finite is not written; its entry is remembered, as
@@ -167,9 +266,9 @@ public:
     }
     const std::vector<std::string>& NoGuardados() const { return noGuardados_; }
 
-    // Entries 1..n of an array of `miembro`.
-    void Serie(const TMiembroBrovel& miembro, TSerie& serie, int n) {
-        for (int k = 1; k <= AcotarCantidad(n); ++k) Elemento(miembro, k, serie[k]);
+    // Entries 1..n of an array of `miembro`, edited in the field `control`.
+    void Serie(const TMiembroBrovel& miembro, TSerie& serie, int n, const char* control) {
+        for (int k = 1; k <= AcotarCantidad(n); ++k) Elemento(miembro, k, serie[k], control);
     }
 
     const TClaveProyecto& Fila(const TDestinoClave& destino) const { return ClaveDe(seccion_, destino); }
@@ -188,8 +287,7 @@ private:
     bool leyendo_;
     const char* seccion_ = "";
     std::vector<std::string> noGuardados_;
-    std::string buscada_;
-    const TCantidad* hallado_ = nullptr;
+    std::vector<TAvisoDeArchivo> avisos_;
 };
 
 void TFormaBrovel::RecorrerProyecto(TRecorridoProyecto& p) {
@@ -218,17 +316,18 @@ void TFormaBrovel::RecorrerProyecto(TRecorridoProyecto& p) {
     switch (p.Opcion(TGrupoOpciones::Suelo)) {
         case 1: {
             if (p.Leyendo()) {
-                // A curve of more points than the model holds is cut to its size.
+                // A curve of more points than the model holds, or of a count that
+                // is no whole number, is said and read as the entry's default.
                 const TClaveProyecto& puntos = p.Fila(&F::euCpcg);
-                euCpcg.SetBaseValue(std::clamp(p.Ini().LeerReal(puntos.seccion, puntos.clave, puntos.ausente), 0.0,
-                                               double(kMaxElementos)));
+                euCpcg.SetBaseValue(p.Indice(puntos.clave, static_cast<int>(puntos.ausente), 0, kMaxElementos,
+                                             "no es una cantidad de puntos entre 0 y 20", "euCpcg", {}));
             } else {
                 p.Campo(&F::euCpcg);
             }
             const int n = CantidadDeCampo(euCpcg);
             for (int i = 1; i <= n; ++i) {
-                p.Elemento(&E::Dg, i, e.Dg[i]);
-                p.Elemento(&E::Pp, i, e.Pp[i]);
+                p.Elemento(&E::Dg, i, e.Dg[i], "euDg");
+                p.Elemento(&E::Pp, i, e.Pp[i], "euPp");
             }
             redondear(*curva_);
             break;
@@ -254,7 +353,7 @@ void TFormaBrovel::RecorrerProyecto(TRecorridoProyecto& p) {
             p.Campo(&F::euPth);
             const int pasos = p.Cantidad(L::cbCph);
             p.Campo(&F::euCta);
-            p.Serie(&E::Cll1, e.Cll1[1], pasos);
+            p.Serie(&E::Cll1, e.Cll1[1], pasos, "euCll");
             llenar(L::cbPhn, pasos);
             redondear(*representativo_);
             break;
@@ -281,7 +380,7 @@ void TFormaBrovel::RecorrerProyecto(TRecorridoProyecto& p) {
         case 1: {
             p.Campo(&F::euPth2);
             const int pasos = p.Cantidad(L::cbCph3);
-            p.Serie(&E::Cll2, e.Cll2, pasos);
+            p.Serie(&E::Cll2, e.Cll2, pasos, "euCll2");
             llenar(L::cbPhn3, pasos);
             redondear(*tormenta_);
             break;
@@ -294,7 +393,7 @@ void TFormaBrovel::RecorrerProyecto(TRecorridoProyecto& p) {
         case 1: {
             p.Campo(&F::euPth3);
             const int pasos = p.Cantidad(L::cbCph4);
-            p.Serie(&E::Cll3, e.Cll3, pasos);
+            p.Serie(&E::Cll3, e.Cll3, pasos, "euCll3");
             llenar(L::cbPhn4, pasos);
             redondear(*evento_);
             break;
@@ -362,20 +461,19 @@ void TFormaBrovel::RecorrerProyecto(TRecorridoProyecto& p) {
 // amount per hyetograph, under "cant_lluvia_H", give it to all its steps; the
 // writer keeps that entry too, with the last step's amount, for them.
 void TFormaBrovel::SerieDeHietogramas(TRecorridoProyecto& p, int hietogramas, int pasos) {
-    const std::string seccion = p.SeccionActual();
-    TArchivoIni& ini = p.Ini();
     const TClaveProyecto& fila = p.Fila(&TEstadoBrovel::Cll1);
     for (int h = 1; h <= AcotarCantidad(hietogramas); ++h) {
         const std::string unico = TRecorridoProyecto::Prefijo(fila) + std::to_string(h);
         TSerie& serie = Estado.Cll1[h];
         if (p.Leyendo()) {
-            const double comun = ini.LeerReal(seccion, unico, fila.ausente);
+            double comun = fila.ausente;
+            p.Valor(unico, comun, fila.ausente, "euCll1", NombreDe(&TEstadoBrovel::Cll1));
             for (int k = 1; k <= AcotarCantidad(pasos); ++k)
-                serie[k] = ini.LeerReal(seccion, unico + "_" + std::to_string(k), comun);
+                p.Valor(unico + "_" + std::to_string(k), serie[k], comun, "euCll1", NombreDe(&TEstadoBrovel::Cll1));
         } else {
             for (int k = 1; k <= AcotarCantidad(pasos); ++k)
                 p.Valor(unico + "_" + std::to_string(k), serie[k], fila.ausente);
-            p.EscribirReal(unico, serie[AcotarCantidad(pasos)]);
+            if (!p.Retenida(unico)) p.EscribirReal(unico, serie[AcotarCantidad(pasos)]);
         }
     }
 }
@@ -414,10 +512,15 @@ void TFormaBrovel::AbrirDocumento(TArchivoIni& ini, const std::string& ruta) {
         RutaProyecto = ruta;
         NombreProyecto = NombreDeArchivo(ruta);
         PonerTitulo(NombreProyecto);
+        avisos_.clear();
+        std::vector<TAvisoDeArchivo> avisos;
         Manejar([&] {
             TRecorridoProyecto recorrido(*this, ini, true);
             RecorrerProyecto(recorrido);
+            avisos = std::move(recorrido.Avisos());
         });
+        // Taken once every field is written, so that writing them ends none.
+        avisos_ = std::move(avisos);
         Manejar([this] {
             MostrarPrimerasEntradas();
             FaltaZumbrel = false;
@@ -432,6 +535,11 @@ void TFormaBrovel::AbrirDocumento(TArchivoIni& ini, const std::string& ruta) {
             ActualizarEstado();
         });
         Recordar();
+        if (!avisos_.empty()) {
+            std::string lista;
+            for (const TAvisoDeArchivo& aviso : avisos_) lista += "\n" + aviso.motivo;
+            interlocutor_.MostrarError("El proyecto tiene valores que no se pudieron tomar como están:" + lista);
+        }
     });
 }
 
@@ -463,13 +571,69 @@ bool TFormaBrovel::GuardarValores(const std::string& ruta, const std::string& no
     return guardado;
 }
 
+std::vector<std::string> TFormaBrovel::Mensajes() const {
+    std::vector<std::string> mensajes = mensajesSuelo_;
+    for (const TAvisoDeArchivo& aviso : avisos_) mensajes.push_back(aviso.motivo);
+    return mensajes;
+}
+
+std::optional<std::string> TFormaBrovel::MotivoRetenido(const TCantidad& campo) const {
+    if (avisos_.empty()) return std::nullopt;
+    const auto d = definiciones_.find(&campo);
+    if (d == definiciones_.end()) return std::nullopt;
+    for (const TAvisoDeArchivo& aviso : avisos_)
+        if (aviso.control == d->second->nombre) return aviso.motivo;
+    return std::nullopt;
+}
+
+void TFormaBrovel::OlvidarAviso(std::string_view control) {
+    std::erase_if(avisos_, [&](const TAvisoDeArchivo& aviso) { return aviso.control == control; });
+}
+
 std::string TFormaBrovel::FueraDeRangoDeEntrada(std::string_view seccion, std::string_view clave, double valor) {
-    TArchivoIni ini;
-    TRecorridoProyecto recorrido(*this, ini, false);
-    recorrido.Buscar(seccion, clave);
-    RecorrerProyecto(recorrido);
-    const auto d = definiciones_.find(recorrido.Hallado());
-    return d == definiciones_.end() ? std::string() : FueraDeRangoDe(*d->second, valor);
+    const std::string entrada = "«" + std::string(seccion) + "." + std::string(clave) + "»";
+    const auto entero = [&](int minimo, int maximo) -> std::string {
+        if (valor == std::floor(valor) && valor >= minimo && valor <= maximo) return {};
+        return entrada + " toma números enteros de " + std::to_string(minimo) + " a " + std::to_string(maximo) +
+               ", no " + FormatoGeneral(valor, 17);
+    };
+    // A number of a field, or of a series edited in a field, as that field takes it.
+    const auto numero = [&](const TCantidad& campo) -> std::string {
+        const auto d = definiciones_.find(&campo);
+        if (d == definiciones_.end()) return {};
+        if (std::string fuera = FueraDeRangoDe(*d->second, valor); !fuera.empty()) return fuera;
+        return DecimalesDe(*d->second, valor);
+    };
+    using E = TEstadoBrovel;
+    for (const TClaveProyecto* fila : FilasDeEntrada(seccion, clave)) {
+        const std::string fuera = std::visit(
+            [&](const auto& destino) -> std::string {
+                using T = std::decay_t<decltype(destino)>;
+                if constexpr (std::is_same_v<T, TCantidad TFormaBrovel::*>) {
+                    if (&(this->*destino) == &euCpcg) return entero(0, kMaxElementos);
+                    return numero(this->*destino);
+                } else if constexpr (std::is_same_v<T, TListaBrovel>) {
+                    const int n = static_cast<int>(Lista(destino).items.size());
+                    const bool cantidad = destino != TListaBrovel::cbCspe && destino != TListaBrovel::cbCspp &&
+                                          destino != TListaBrovel::cbMde && destino != TListaBrovel::cbTp;
+                    return cantidad ? entero(1, kMaxElementos) : entero(0, n - 1);
+                } else if constexpr (std::is_same_v<T, TGrupoOpciones>) {
+                    return entero(1, static_cast<int>(BotonesDe(destino).size()));
+                } else if constexpr (std::is_same_v<T, TCasilla>) {
+                    return entero(0, 1);
+                } else {
+                    if (destino == TMiembroBrovel(&E::Dg)) return numero(euDg);
+                    if (destino == TMiembroBrovel(&E::Pp)) return numero(euPp);
+                    if (destino == TMiembroBrovel(&E::Cll1)) return numero(euCll);
+                    if (destino == TMiembroBrovel(&E::Cll2)) return numero(euCll2);
+                    if (destino == TMiembroBrovel(&E::Cll3)) return numero(euCll3);
+                    return {};
+                }
+            },
+            fila->destino);
+        if (!fuera.empty()) return fuera;
+    }
+    return {};
 }
 
 // The walk only reads the form when it writes a file.

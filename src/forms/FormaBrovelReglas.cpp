@@ -142,7 +142,7 @@ void TFormaBrovel::ActualizarEstado() {
         RecalculoSuspendido = false;
     } else {
         // Nothing is recalculated until the data are mended, so no result is current.
-        const std::string motivo = "No se recalculó: " + std::string(mensaje);
+        const std::string motivo = std::string(kMotivoNoRecalculado) + std::string(mensaje);
         for (const std::string& miembro : Calculados()) frescura_.Marcar({miembro.c_str()}, motivo);
     }
     mensajeDatos_ = mensaje;
@@ -154,7 +154,10 @@ void TFormaBrovel::ComponerEstado() {
     // The runoff values are stale; the model goes on with them.
     if (FaltaZumbrel) mensaje = kMensajeFaltaZumbrel;
     if (mensaje == kMensajeOk) {
-        const std::string fuera = EntradaFueraDeRango();
+        std::string fuera = EntradaFueraDeRango();
+        if (fuera.empty()) fuera = SerieFueraDeRango();
+        if (fuera.empty() && !avisos_.empty()) fuera = avisos_.front().motivo;
+        if (fuera.empty()) fuera = ResultadoSinCalcular();
         if (!fuera.empty()) mensaje = "ERROR: " + fuera;
     }
     textoEstado_ = mensaje;

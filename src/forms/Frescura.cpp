@@ -1,7 +1,11 @@
 #include "forms/Frescura.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
+#include <variant>
+
+#include "fields/Numeros.h"
 
 namespace brovel {
 
@@ -65,6 +69,62 @@ std::string EntradaImposible(TRutinaBrovel rutina, const TEstadoBrovel& e) {
     return {};
 }
 
+// What a computed member is, as a sentence names it.
+std::string QueEs(std::string_view miembro) {
+    static const std::map<std::string_view, const char*> kNombres = {
+        {"Dm", "el diámetro medio"},
+        {"Fes", "el factor K"},
+        {"Ft", "el factor LS"},
+        {"Et", "la energía de la tormenta"},
+        {"Mi30m", "la máxima intensidad de 30 minutos"},
+        {"Fde", "el factor de energía EI"},
+        {"Felle", "el factor R"},
+        {"Tecr", "la tasa de erosión para condiciones de referencia"},
+        {"Fp", "el factor X"},
+        {"Pspcr", "la producción de sedimentos para condiciones de referencia"},
+        {"Fcss", "el factor Cf"},
+        {"Sups", "el subfactor PLU"},
+        {"Scf", "el subfactor CC"},
+        {"Fpsb", "el factor Pb"},
+        {"Fpset", "el factor Pt"},
+        {"Fpsed", "el factor Pg"},
+        {"Fps", "el factor P"},
+        {"Scs", "el subfactor SC"},
+        {"Srs", "el subfactor SR"},
+        {"Fcm", "el factor C"},
+        {"Lct", "la longitud crítica"},
+        {"TeE", "la tasa de erosión (A)"},
+        {"PsE", "la producción de sedimentos (T)"},
+    };
+    const auto nombre = kNombres.find(miembro);
+    return nombre == kNombres.end() ? std::string(miembro) : nombre->second;
+}
+
+// What the result depends on that a person can change, where one input decides it.
+std::string ConQue(std::string_view miembro, const TEstadoBrovel& e) {
+    if (miembro != "Fes" && miembro != "Dm") return {};
+    switch (e.OpcionSuelo) {
+        case 0: return " con esta curva granulométrica";
+        case 1: return " con este diámetro medio";
+        default: return " con esta textura del suelo";
+    }
+}
+
+// Why a number a routine wrote is out of its domain; empty when it is in it.
+std::string FueraDeDominio(std::string_view miembro, const TMiembroBrovel& puntero, TDominio dominio,
+                           const TEstadoBrovel& e) {
+    const auto real = std::get_if<double TEstadoBrovel::*>(&puntero);
+    if (!real) return {};
+    const double valor = e.**real;
+    if (EnDominio(dominio, valor)) return {};
+    const std::string que = QueEs(miembro);
+    if (!std::isfinite(valor))
+        return "No se pudo calcular " + que + ": no resulta un número finito" + ConQue(miembro, e);
+    const bool femenino = que.starts_with("la ");
+    return "No se pudo calcular " + que + ": resulta " + (femenino ? "negativa" : "negativo") + ConQue(miembro, e) +
+           " (" + FormatoGeneral(valor, 4) + ")";
+}
+
 }  // namespace
 
 std::string MotivoDeFalla(TRutinaBrovel rutina, const TEstadoBrovel& e, const std::string& falla) {
@@ -126,6 +186,7 @@ namespace {
 struct TDerivacionNombrada {
     const TDerivacionBrovel* derivacion;
     std::vector<const char*> escribe, lee;
+    std::vector<TDominio> dominios;  // of what it writes
 };
 
 // The derivations of each routine, in the table's order: the chain asks for one
@@ -134,8 +195,11 @@ const std::vector<TDerivacionNombrada>& DerivacionesDe(TRutinaBrovel rutina) {
     static const auto kPorRutina = [] {
         std::map<TRutinaBrovel, std::vector<TDerivacionNombrada>> porRutina;
         for (const TDerivacionBrovel& d : DerivacionesBrovel()) {
-            TDerivacionNombrada nombrada{&d, {}, {}};
-            for (const TMiembroBrovel& escrito : d.escribe) nombrada.escribe.push_back(NombreDe(escrito));
+            TDerivacionNombrada nombrada{&d, {}, {}, {}};
+            for (const TMiembroBrovel& escrito : d.escribe) {
+                nombrada.escribe.push_back(NombreDe(escrito));
+                nombrada.dominios.push_back(DominioDe(NombreDe(escrito)));
+            }
             for (const TMiembroBrovel& leido : d.lee) nombrada.lee.push_back(NombreDe(leido));
             porRutina[d.rutina].push_back(std::move(nombrada));
         }
@@ -160,7 +224,16 @@ void TFrescura::Actualizar(TRutinaBrovel rutina, const TEstadoBrovel& e, const s
                     motivo = viejo->motivo;
                     break;
                 }
-        for (const char* escrito : d.escribe) Marcar({escrito}, motivo);
+        for (size_t i = 0; i < d.escribe.size(); ++i) {
+            // A number outside its physical domain is not current either, and
+            // what is computed from it later reads it as out of date.
+            std::optional<std::string> suyo = motivo;
+            if (!suyo)
+                if (std::string fuera = FueraDeDominio(d.escribe[i], d.derivacion->escribe[i], d.dominios[i], e);
+                    !fuera.empty())
+                    suyo = std::move(fuera);
+            Marcar({d.escribe[i]}, suyo);
+        }
     }
 }
 

@@ -24,6 +24,8 @@ std::string MotivoDeFalla(TRutinaBrovel rutina, const TEstadoBrovel& e, const st
 class TFrescura {
 public:
     bool AlDia(std::string_view miembro) const { return Buscar(miembro) == nullptr; }
+    // Whether every member is up to date.
+    bool Vacia() const { return viejos_.empty(); }
     bool AlDia(const TMiembroBrovel& miembro) const { return AlDia(NombreDe(miembro)); }
     // The reason a member is out of date; empty when it is up to date.
     std::string Motivo(std::string_view miembro) const;

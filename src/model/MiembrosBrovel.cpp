@@ -30,6 +30,7 @@ namespace {
 
 using E = TEstadoBrovel;
 using P = TPestanaLadera;
+using D = TDominio;
 
 // clang-format off
 const TFilaMiembroBrovel kMiembros[] = {
@@ -39,7 +40,7 @@ const TFilaMiembroBrovel kMiembros[] = {
     {"Cpcg", &E::Cpcg, "points of the grain-size curve, 0..20", P::Suelo, false},
     {"Dg", &E::Dg, "grain diameter of each curve point, mm", P::Suelo, false},
     {"Pp", &E::Pp, "percent passing of each curve point, %", P::Suelo, false},
-    {"Dm", &E::Dm, "mean grain diameter, mm", P::Suelo, true},
+    {"Dm", &E::Dm, "mean grain diameter, mm", P::Suelo, true, D::NoNegativo},
     {"Cspe", &E::Cspe, "soil structure class, 1..4", P::Suelo, false},
     {"Cspp", &E::Cspp, "soil permeability class, 1..6", P::Suelo, false},
     {"Pl", &E::Pl, "silt in the top 15-20 cm, %", P::Suelo, false},
@@ -50,8 +51,8 @@ const TFilaMiembroBrovel kMiembros[] = {
     {"Shs", &E::Shs, "soil moisture subfactor SM, dimensionless", P::Suelo, false},
     {"Bvs", &E::Bvs, "subsurface plant biomass, kg/ha/cm", P::Suelo, false},
     {"Brvs", &E::Brvs, "subsurface residue biomass, kg/ha/cm", P::Suelo, false},
-    {"Fes", &E::Fes, "soil erodibility K, t·h/(MJ·mm)", P::Suelo, true},
-    {"Ft", &E::Ft, "topographic factor LS, dimensionless", P::Suelo, true},
+    {"Fes", &E::Fes, "soil erodibility K, t·h/(MJ·mm)", P::Suelo, true, D::NoNegativo},
+    {"Ft", &E::Ft, "topographic factor LS, dimensionless", P::Suelo, true, D::NoNegativo},
     {"SenoPendiente", &E::SenoPendiente, "sine of the slope angle", P::Suelo, true},
     {"ExponenteLongitud", &E::ExponenteLongitud, "slope-length exponent m of LS", P::Suelo, true},
     {"FaltaExpresionLS", &E::FaltaExpresionLS, "thaw on a slope too short for any validated LS", P::Suelo, true},
@@ -62,11 +63,11 @@ const TFilaMiembroBrovel kMiembros[] = {
     {"Cph2", &E::Cph2, "steps of every hyetograph of the series, 1..20", P::Forzantes, false},
     {"Cll1", &E::Cll1, "rain of [hyetograph][step], mm", P::Forzantes, false},
     {"Cta", &E::Cta, "storms per year", P::Forzantes, false},
-    {"Et", &E::Et, "storm energy, MJ/ha", P::Forzantes, true},
-    {"Mi30m", &E::Mi30m, "maximum 30-minute intensity, mm/h", P::Forzantes, true},
-    {"Fde", &E::Fde, "energy factor EI, MJ·mm/(ha·h)", P::Forzantes, true},
-    {"Felle", &E::Felle, "rainfall-runoff erosivity R, MJ·mm/(ha·h)", P::Forzantes, true},
-    {"Tecr", &E::Tecr, "erosion rate for reference conditions R·K·LS, t/(ha·year)", P::Forzantes, true},
+    {"Et", &E::Et, "storm energy, MJ/ha", P::Forzantes, true, D::NoNegativo},
+    {"Mi30m", &E::Mi30m, "maximum 30-minute intensity, mm/h", P::Forzantes, true, D::NoNegativo},
+    {"Fde", &E::Fde, "energy factor EI, MJ·mm/(ha·h)", P::Forzantes, true, D::NoNegativo},
+    {"Felle", &E::Felle, "rainfall-runoff erosivity R, MJ·mm/(ha·h)", P::Forzantes, true, D::NoNegativo},
+    {"Tecr", &E::Tecr, "erosion rate for reference conditions R·K·LS, t/(ha·year)", P::Forzantes, true, D::NoNegativo},
     {"OpcionLluviaExtrema", &E::OpcionLluviaExtrema, "how the extreme storm is given: 0 storm hyetograph, 1 runoff given", P::Forzantes, true},
     {"Pth2", &E::Pth2, "time step of the extreme storm, min", P::Forzantes, false},
     {"Cph3", &E::Cph3, "steps of the extreme storm, 1..20", P::Forzantes, false},
@@ -78,8 +79,8 @@ const TFilaMiembroBrovel kMiembros[] = {
     {"Cll3", &E::Cll3, "rain of each step of the event, mm", P::Forzantes, false},
     {"Vp", &E::Vp, "runoff volume of the event, m³", P::Forzantes, true},
     {"Cp", &E::Cp, "peak discharge of the event, m³/s", P::Forzantes, true},
-    {"Fp", &E::Fp, "production factor X, MJ·mm/h", P::Forzantes, true},
-    {"Pspcr", &E::Pspcr, "sediment production for reference conditions X·K·LS, t", P::Forzantes, true},
+    {"Fp", &E::Fp, "production factor X, MJ·mm/h", P::Forzantes, true, D::NoNegativo},
+    {"Pspcr", &E::Pspcr, "sediment production for reference conditions X·K·LS, t", P::Forzantes, true, D::NoNegativo},
     {"Fatc", &E::Fatc, "ground fraction covered by canopy, fraction", P::Condicionantes, false},
     {"Amf", &E::Amf, "mean canopy height, cm", P::Condicionantes, false},
     {"Hl", &E::Hl, "tillage took place", P::Condicionantes, false},
@@ -89,9 +90,9 @@ const TFilaMiembroBrovel kMiembros[] = {
     {"Racmr", &E::Racmr, "covered area to residue mass ratio, ha/kg", P::Condicionantes, false},
     {"Psrua", &E::Psrua, "residue dry weight per area, kg/ha", P::Condicionantes, false},
     {"Mde", &E::Mde, "dominant erosion mechanism: 0 rill, 1 interrill, 2 unknown", P::Condicionantes, false},
-    {"Fcss", &E::Fcss, "surface soil consolidation factor Cf, dimensionless", P::Condicionantes, true},
-    {"Sups", &E::Sups, "prior land use subfactor PLU, dimensionless", P::Condicionantes, true},
-    {"Scf", &E::Scf, "canopy cover subfactor CC, dimensionless", P::Condicionantes, true},
+    {"Fcss", &E::Fcss, "surface soil consolidation factor Cf, dimensionless", P::Condicionantes, true, D::NoNegativo},
+    {"Sups", &E::Sups, "prior land use subfactor PLU, dimensionless", P::Condicionantes, true, D::NoNegativo},
+    {"Scf", &E::Scf, "canopy cover subfactor CC, dimensionless", P::Condicionantes, true, D::NoNegativo},
     {"Tp", &E::Tp, "support practice: 0 contouring, 1 strip cropping, 2 terraces, 3 grazing fields, 4 none", P::Condicionantes, true},
     {"Ps", &E::Ps, "furrow grade, %", P::Condicionantes, false},
     {"Al", &E::Al, "ridge height, cm", P::Condicionantes, false},
@@ -100,19 +101,19 @@ const TFilaMiembroBrovel kMiembros[] = {
     {"Tfp", &E::Tfp, "time since the ground was disturbed, years", P::Condicionantes, false},
     {"Ctc", &E::Ctc, "consolidation time constant, years", P::Condicionantes, false},
     {"Fliii", &E::Fliii, "fraction of rain infiltrated at the initial instant", P::Condicionantes, false},
-    {"Fpsb", &E::Fpsb, "basic support-practice factor Pb, dimensionless", P::Condicionantes, true},
-    {"Fpset", &E::Fpset, "support-practice factor with storm effect Pt, dimensionless", P::Condicionantes, true},
-    {"Fpsed", &E::Fpsed, "support-practice factor with grade effect Pg, dimensionless", P::Condicionantes, true},
-    {"Fps", &E::Fps, "support-practice factor P, dimensionless (typed for strip cropping)", P::Condicionantes, true},
+    {"Fpsb", &E::Fpsb, "basic support-practice factor Pb, dimensionless", P::Condicionantes, true, D::NoNegativo},
+    {"Fpset", &E::Fpset, "support-practice factor with storm effect Pt, dimensionless", P::Condicionantes, true, D::NoNegativo},
+    {"Fpsed", &E::Fpsed, "support-practice factor with grade effect Pg, dimensionless", P::Condicionantes, true, D::NoNegativo},
+    {"Fps", &E::Fps, "support-practice factor P, dimensionless (typed for strip cropping)", P::Condicionantes, true, D::NoNegativo},
     {"Rast", &E::Rast, "random roughness of the ground surface, cm", P::Disipacion, false},
     {"Cmst", &E::Cmst, "Manning coefficient of the ground surface, s·m^(-1/3)", P::Disipacion, false},
     {"Irst", &E::Irst, "roughness index of the ground surface, cm", P::Disipacion, false},
-    {"Scs", &E::Scs, "surface cover subfactor SC, dimensionless", P::Disipacion, true},
-    {"Srs", &E::Srs, "surface roughness subfactor SR, dimensionless", P::Disipacion, true},
-    {"Fcm", &E::Fcm, "cover-management factor C, dimensionless", P::Disipacion, true},
-    {"Lct", &E::Lct, "critical slope length, m", P::Disipacion, true},
-    {"TeE", &E::TeE, "erosion rate A, t/(ha·year)", P::Erosion, true},
-    {"PsE", &E::PsE, "sediment production T, t", P::Erosion, true},
+    {"Scs", &E::Scs, "surface cover subfactor SC, dimensionless", P::Disipacion, true, D::NoNegativo},
+    {"Srs", &E::Srs, "surface roughness subfactor SR, dimensionless", P::Disipacion, true, D::NoNegativo},
+    {"Fcm", &E::Fcm, "cover-management factor C, dimensionless", P::Disipacion, true, D::NoNegativo},
+    {"Lct", &E::Lct, "critical slope length, m", P::Disipacion, true, D::NoNegativo},
+    {"TeE", &E::TeE, "erosion rate A, t/(ha·year)", P::Erosion, true, D::NoNegativo},
+    {"PsE", &E::PsE, "sediment production T, t", P::Erosion, true, D::NoNegativo},
 };
 // clang-format on
 
@@ -167,6 +168,12 @@ const std::vector<TBloqueLadera> kBloques = {
 }  // namespace
 
 std::span<const TFilaMiembroBrovel> MiembrosBrovel() { return kMiembros; }
+
+TDominio DominioDe(std::string_view nombre) {
+    for (const TFilaMiembroBrovel& fila : kMiembros)
+        if (nombre == fila.nombre) return fila.dominio;
+    return TDominio::Finito;
+}
 
 namespace {
 

@@ -29,13 +29,28 @@ void Calcular(TRutinaBrovel rutina, TEstadoBrovel& e);
 using TMiembroBrovel = std::variant<double TEstadoBrovel::*, int32_t TEstadoBrovel::*, uint8_t TEstadoBrovel::*,
                                     bool TEstadoBrovel::*, TSerie TEstadoBrovel::*, TSerieDeSeries TEstadoBrovel::*>;
 
+// Where a computed number has a physical meaning: a factor, a rate, a mass or a
+// length is never negative; every number a routine writes is finite.
+enum class TDominio { Finito, NoNegativo };
+
 struct TFilaMiembroBrovel {
     const char* nombre;
     TMiembroBrovel miembro;
     const char* significado;  // meaning, then unit after the comma
     TPestanaLadera pestana;   // the tab that fills it or computes it
     bool enRegistro;          // the command line's record of a slope shows it
+    // Of a number a routine writes; a result outside it is not current.
+    TDominio dominio = TDominio::Finito;
 };
+
+// Whether `valor` lies in `dominio`.
+constexpr bool EnDominio(TDominio dominio, double valor) {
+    if (!(valor - valor == 0)) return false;  // not finite
+    return dominio != TDominio::NoNegativo || valor >= 0;
+}
+
+// The domain of a member by its name; Finito for one the table lacks.
+TDominio DominioDe(std::string_view nombre);
 
 // Every member, in the order the command line's record shows them.
 std::span<const TFilaMiembroBrovel> MiembrosBrovel();
