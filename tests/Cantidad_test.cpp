@@ -60,7 +60,8 @@ TEST_F(CampoCargado, ConvierteConDesplazamiento) {
     EXPECT_EQ(campo.Text(), "0");
 }
 
-// The field yields the number its text shows, not the number written into it.
+// The field yields the number its text shows, not the number written into it;
+// the unit it is shown in does not change it.
 TEST_F(CampoCargado, DaElNumeroQueMuestraSuTexto) {
     Preparar({"m|1|0", "km|0.001|0"}, 0);
     campo.SetBaseValue(1.0L / 3);
@@ -69,7 +70,40 @@ TEST_F(CampoCargado, DaElNumeroQueMuestraSuTexto) {
     EXPECT_EQ(campo.GetBaseValue(), 0.333L);
     campo.CambiarUnidad(1);
     EXPECT_EQ(campo.Text(), "0");
-    EXPECT_EQ(campo.GetBaseValue(), 0);
+    EXPECT_EQ(campo.GetBaseValue(), 0.333L);
+    // Written while kilometres show: kept as metres would show it.
+    campo.SetBaseValue(2.0L / 3);
+    EXPECT_EQ(campo.Text(), "0.001");
+    EXPECT_EQ(campo.GetBaseValue(), 0.667L);
+    // What the person types is what counts from then on.
+    campo.TextoEditado("0.002");
+    EXPECT_EQ(campo.GetBaseValue(), 2);
+}
+
+// Switching units back and forth, however often, leaves the number as it was, and
+// the number the text shows is what the field then yields once it is typed again.
+TEST_F(CampoCargado, CambiarDeUnidadNuncaCambiaElNumero) {
+    struct Caso {
+        std::vector<std::string> unidades;
+        long double base;
+        std::vector<int> recorrido;
+        const char* texto;  // at the end of the walk
+    };
+    const Caso casos[] = {
+        {{"m|1|0", "km|0.001|0"}, 45.6L, {1, 0}, "45.6"},
+        {{"m|1|0", "km|0.001|0"}, 45.6L, {1}, "0.046"},
+        {{"min|1|0", "seg|60|0", "hrs|0.016666666666666666666666666666667|0"}, 7.5L, {2, 1, 2, 0}, "7.5"},
+        {{"K|1|0", "°C|1|-273.15"}, 300.125L, {1, 0, 1}, "26.975"},
+    };
+    for (const Caso& c : casos) {
+        Preparar(c.unidades, 0);
+        campo.SetBaseValue(c.base);
+        for (const int u : c.recorrido) {
+            campo.CambiarUnidad(u);
+            EXPECT_EQ(campo.GetBaseValue(), c.base) << c.unidades[static_cast<size_t>(u)];
+        }
+        EXPECT_EQ(campo.Text(), c.texto);
+    }
 }
 
 // In scientific notation too: the digits the text drops are lost.

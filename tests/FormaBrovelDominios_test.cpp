@@ -288,3 +288,31 @@ TEST(DominiosDeResultados, CadaResultadoFueraDeSuDominioQuedaViejoConSusDependie
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The unit a number is shown in never changes it: every input of the slope window,
+// switched to each of its units, leaves the project and its results as they were.
+
+TEST_F(FormaBrovelPrueba, CambiarLaUnidadDeUnaEntradaNoCambiaNiElProyectoNiSusResultados) {
+    forma.MostrarPestana(TPestanaBrovel::Erosion);
+    const std::string proyecto = forma.TextoDelProyecto();
+    const double a = e.TeE, t = forma.Estado.PsE;
+    ASSERT_FALSE(forma.Modificado());
+    for (const TDefinicionCampo& d : CamposBrovel()) {
+        if (d.clase == TClaseCampo::Resultado) continue;
+        TCantidad& campo = forma.Campo(d.nombre);
+        for (int u = 1; u < static_cast<int>(UnidadesDe(d).size()); ++u) {
+            campo.CambiarUnidad(u);
+            forma.MostrarPestana(TPestanaBrovel::Erosion);
+            EXPECT_EQ(forma.TextoDelProyecto(), proyecto) << d.nombre << " en " << campo.UnitAsString();
+            EXPECT_FALSE(forma.Modificado()) << d.nombre;
+            EXPECT_EQ(e.TeE, a) << d.nombre;
+            EXPECT_EQ(e.PsE, t) << d.nombre;
+        }
+        campo.CambiarUnidad(0);
+    }
+}
+
+}  // namespace

@@ -53,10 +53,19 @@ TEST_F(CampoDePendiente, SetBaseValueEnCorridaMuestraLaCorrida) {
     EXPECT_EQ(campo.GetBaseValue(), 5);
 }
 
-// The base value is 100 divided by the rounded run, not exactly the grade typed.
-TEST_F(CampoDePendiente, ElValorBaseSaleDeLaCorridaRedondeada) {
+// Shown as a run, a grade stays the grade it was; a run typed gives 100 divided by
+// the run as typed.
+TEST_F(CampoDePendiente, ElValorBaseSigueSiendoElDeAntesHastaQueSeEscribaUnaCorrida) {
     Mostrar(6, 1);
-    EXPECT_EQ(campo.GetBaseValue(), 100 / 16.667L);
+    EXPECT_EQ(campo.Text(), "16.667");
+    EXPECT_EQ(campo.GetBaseValue(), 6);
+    campo.CambiarUnidad(0);
+    EXPECT_EQ(campo.Text(), "6");
+    campo.CambiarUnidad(1);
+    campo.TextoEditado("16.667");
+    EXPECT_EQ(campo.GetBaseValue(), 6);
+    campo.TextoEditado("16.66");
+    EXPECT_EQ(campo.GetBaseValue(), 100 / 16.66L);
 }
 
 TEST_F(CampoDePendiente, UnaCorridaCeroSeLeeComoUnoPorCiento) {

@@ -30,19 +30,19 @@ void TCantidad::SetDefaultUnit(int indice) {
 
 void TCantidad::CambiarUnidad(int nueva) {
     if (nueva < 0 || nueva >= static_cast<int>(unidades_.size()) || nueva == actual_) return;
-    const TUnidad anterior = Unidad(actual_);
+    if (!AutoRecalculate) {
+        // The number stays, read in the new unit.
+        actual_ = nueva;
+        if (usarRango_) CalcularRango();
+        return;
+    }
+    const long double base = GetBaseValue();
     actual_ = nueva;
     if (usarRango_) CalcularRango();
-    if (!AutoRecalculate) return;
-    const TUnidad& destino = Unidad(nueva);
-    long double v = AsFloat();
-    if (OnCambioDeUnidad) {
-        long double f1 = 0;
-        OnCambioDeUnidad(f1, v, {anterior.factor, anterior.desplazamiento, destino.factor, destino.desplazamiento});
-        SetAsFloat(v);
-    } else {
-        SetAsFloat((v - anterior.desplazamiento) / anterior.factor * destino.factor + destino.desplazamiento);
-    }
+    // In the base unit the text shows the base value itself.
+    base_.reset();
+    if (nueva != kUnidadBase) base_ = base;
+    EscribirBase(base);
 }
 
 void TCantidad::SetUseRange(bool usar) {
@@ -68,6 +68,7 @@ void TCantidad::Cargado() {
     if (unidades_.empty()) unidades_.push_back(TUnidad{"", 1, 0});
     actual_ = porDefecto_ < static_cast<int>(unidades_.size()) ? porDefecto_ : 0;
     if (usarRango_) CalcularRango();
+    base_.reset();
     LeerTexto();
     cargando_ = false;
 }
@@ -78,6 +79,7 @@ long double TCantidad::AsFloat() {
 }
 
 void TCantidad::SetAsFloat(long double valor) {
+    if (!escribiendoBase_) base_.reset();
     if (!std::isfinite(valor) || valor == valor_) return;
     valor_ = valor;
     EscribirTexto();
@@ -85,6 +87,7 @@ void TCantidad::SetAsFloat(long double valor) {
 
 long double TCantidad::GetBaseValue() {
     const long double v = AsFloat();
+    if (base_) return *base_;
     const TUnidad& actual = Unidad(actual_);
     if (actual_ == kUnidadBase || actual.factor == 0) return v;
     if (OnReadBaseValue) {
@@ -99,23 +102,40 @@ long double TCantidad::GetBaseValue() {
 
 void TCantidad::SetBaseValue(long double valor) {
     if (actual_ == kUnidadBase) {
+        base_.reset();
         SetAsFloat(valor);
         return;
     }
     const TUnidad& base = Unidad(kUnidadBase);
-    const TUnidad& actual = Unidad(actual_);
     if (base.factor == 0) return;
-    if (OnCambioDeUnidad) {
+    // Kept as the base unit would show it, as if written there and then switched.
+    if (std::isfinite(valor)) base_ = LeerNumeroDeCampo(RenderizarCampo(valor, DecimalPlaces, SciMin, SciMax, true));
+    EscribirBase(valor);
+}
+
+// Shows `valor`, in the base unit, in the current unit.
+void TCantidad::EscribirBase(long double valor) {
+    const TUnidad& base = Unidad(kUnidadBase);
+    const TUnidad& actual = Unidad(actual_);
+    escribiendoBase_ = true;
+    struct Fin {
+        bool& bandera;
+        ~Fin() { bandera = false; }
+    } fin{escribiendoBase_};
+    if (actual_ == kUnidadBase) {
+        SetAsFloat(valor);
+    } else if (OnCambioDeUnidad) {
         long double f1 = 0;
         OnCambioDeUnidad(f1, valor, {base.factor, base.desplazamiento, actual.factor, actual.desplazamiento});
         SetAsFloat(valor);
-        return;
+    } else {
+        SetAsFloat((valor - base.desplazamiento) / base.factor * actual.factor + actual.desplazamiento);
     }
-    SetAsFloat((valor - base.desplazamiento) / base.factor * actual.factor + actual.desplazamiento);
 }
 
 void TCantidad::SetText(const std::string& texto) {
     if (texto == texto_) return;
+    if (!escribiendoBase_) base_.reset();
     texto_ = texto;
     leido_ = false;
     if (AlCambiarTexto) AlCambiarTexto(texto_);
@@ -126,6 +146,7 @@ void TCantidad::SetText(const std::string& texto) {
 
 void TCantidad::TextoEditado(const std::string& texto) {
     if (texto == texto_) return;
+    base_.reset();
     texto_ = texto;
     leido_ = false;
     LeerTexto();

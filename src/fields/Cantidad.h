@@ -1,9 +1,13 @@
 // The number behind a quantity field, without the widget: its text, its units, its
 // conversions to and from the base unit, and its permitted range.
 //
-// The number always follows the text: every read parses the text again, so a field
-// yields exactly the number it shows (rounded to its decimals), and that is the
-// number the model computes with. A typed comma is a decimal separator.
+// The number follows the text: a field yields the number it shows (rounded to its
+// decimals), and that is the number the model computes with. A typed comma is a
+// decimal separator. Only the unit a number is shown in never changes it: switched
+// to another unit, a field shows its number converted, and goes on yielding the
+// base value it had (45.6 m stays 45.6 m while it reads 0.046 km) until its text
+// is set again; a base value written while another unit is shown is kept as the
+// base unit would show it.
 #pragma once
 
 #include <functional>
@@ -142,6 +146,11 @@ private:
     bool leido_ = false;
     long double valorLeido_ = 0;
     bool cargando_ = true;
+    // The base value the text stands for while it shows another unit.
+    std::optional<long double> base_;
+    // The text is being written from base_, which it does not replace.
+    bool escribiendoBase_ = false;
+    void EscribirBase(long double valor);
 };
 
 }  // namespace brovel
