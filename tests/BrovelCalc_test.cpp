@@ -665,6 +665,23 @@ private slots:
         QTest::newRow("barrido por debajo del campo")
             << QStringList{"barrido", "a.bvx", "--variar", "geometria.declive=-10:10:5"} << 2 << ""
             << "«--variar geometria.declive=-10:10:5»: El valor ingresado se encuentra fuera del rango permitido (0 - ";
+        // Series elements, lists and options have their domains too; a point finer
+        // than the field keeps would label a row with a number never used.
+        QTest::newRow("barrido de lluvias negativas")
+            << QStringList{"barrido", "a.bvx", "--variar", "Forzantes.cant_lluvia_4=-20:0:10"} << 2 << ""
+            << "«--variar Forzantes.cant_lluvia_4=-20:0:10»: El valor ingresado se encuentra fuera del rango permitido (0 - ";
+        QTest::newRow("barrido de pasantes negativos")
+            << QStringList{"barrido", "a.bvx", "--variar", "Suelo.porc_pasa_9=-50:-10:20"} << 2 << ""
+            << "«--variar Suelo.porc_pasa_9=-50:-10:20»: El valor ingresado se encuentra fuera del rango permitido (0 - 1E2)";
+        QTest::newRow("barrido de prácticas que no hay")
+            << QStringList{"barrido", "a.bvx", "--variar", "Condicionantes.Tipo_practica=0:10:1"} << 2 << ""
+            << "«Condicionantes.Tipo_practica» toma números enteros de 0 a 3, no 10";
+        QTest::newRow("barrido de prácticas fraccionarias")
+            << QStringList{"barrido", "a.bvx", "--variar", "Condicionantes.Tipo_practica=0:3:0.5"} << 2 << ""
+            << "toma números enteros de 0 a 3, no 0.5";
+        QTest::newRow("barrido más fino que el campo")
+            << QStringList{"barrido", "a.bvx", "--variar", "Suelo.Humedad=0:0.002:0.0001"} << 2 << ""
+            << "«Subfactor de humedad del suelo (SM)» se muestra con 3 decimales: 0.0001 se leería como 0";
         QTest::newRow("guardar en un dispositivo") << QStringList{"ladera", "--guardar", "/dev/null"} << 1 << ""
                                                    << "No es un archivo: es un dispositivo";
         // clang-format on

@@ -221,7 +221,7 @@ const TCasoEntrada kCasosEntrada[] = {
     {"Practica", "Condicionantes", "Tipo_practica", 3, ""},
     {"PasosDeMas", "Forzantes", "Pasos_hieto", 25, "enteros de 1 a 20"},
     {"OpcionInexistente", "Suelo", "Opcion", 4, "enteros de 1 a 3"},
-    {"HumedadConDecimalesDeMas", "Suelo", "Humedad", 0.0001, "3 decimales"},
+    {"HumedadConDecimalesDeMas", "Suelo", "Humedad", 0.0015, "3 decimales: 0.0015 se leería como 0.002"},
     {"HumedadConSusDecimales", "Suelo", "Humedad", 0.125, ""},
     {"FactorDeSoporteOculto", "Condicionantes", "Factor_soporte", 1.5, "fuera del rango"},
 };
