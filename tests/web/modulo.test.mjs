@@ -205,8 +205,11 @@ test('calcular usando Zumbrel entrega la tormenta y toma la escorrentía al volv
   const ladera = nueva();
   ladera.opcion(LLUVIA_EXTREMA, 0);
   ladera.pulsar('btUsarZumbrel');
+  // Nothing is wrong; the default 30-minute step is only coarse for the
+  // hydrograph, which the status line says without an error.
   const z = ladera.estadoZ();
-  assert.equal(z.textoEstado, 'OK');
+  assert.equal(z.enError, false);
+  assert.match(z.textoEstado, /^Hidrograma grueso: el paso de 30 min/);
   assert.ok(ladera.grilla('sgHeResultado').filas.length > 0);
   ladera.escribirZ('euNc', '40');
   ladera.salirZ('euNc');
