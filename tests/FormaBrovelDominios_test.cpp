@@ -4,14 +4,17 @@
 // their domain, and results that leave their physical domain.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <ostream>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ProyectoDePrueba.h"
 #include "fields/Numeros.h"
+#include "forms/CamposBrovel.h"
 #include "forms/CamposZumbrel.h"
+#include "forms/ClavesProyecto.h"
 #include "forms/Frescura.h"
 #include "model/MiembrosBrovel.h"
 
@@ -154,15 +157,21 @@ TEST_P(ArchivoConDominios, SeTomaSeMarcaYSeDice) {
         EXPECT_NE(forma.TextoEstado(), "OK");
         // A negative result is never shown as current.
         for (const char* r : {"TeE", "PsE", "Fes"}) {
-            if (AlDia(forma, r)) EXPECT_GE(ValorDe(forma, r), 0) << r;
+            if (AlDia(forma, r)) {
+                EXPECT_GE(ValorDe(forma, r), 0) << r;
+            }
         }
     }
-    if (*c.alDia) EXPECT_TRUE(AlDia(forma, c.alDia)) << c.alDia << ": " << forma.MotivoDe(c.alDia);
+    if (*c.alDia) {
+        EXPECT_TRUE(AlDia(forma, c.alDia)) << c.alDia << ": " << forma.MotivoDe(c.alDia);
+    }
     bool nombrado = false;
     for (const std::string& m : forma.Mensajes()) nombrado = nombrado || m.find(c.motivoContiene) != std::string::npos;
     EXPECT_EQ(nombrado, c.aviso);
     EXPECT_EQ(!persona.errores.empty(), c.aviso);
-    if (*c.campo) EXPECT_DOUBLE_EQ(Valor(forma, c.campo), c.valor);
+    if (*c.campo) {
+        EXPECT_DOUBLE_EQ(Valor(forma, c.campo), c.valor);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ArchivoConDominios, ::testing::ValuesIn(kCasosArchivo), NombreDeCaso<TCasoArchivo>);
@@ -195,6 +204,130 @@ TEST_F(FormaBrovelProyecto, NuevoOlvidaLoIlegible) {
     forma.MostrarPestana(TPestanaBrovel::Erosion);
     EXPECT_EQ(forma.TextoEstado(), "OK");
     EXPECT_TRUE(forma.SinActualizar().empty());
+}
+
+// Every input field a project holds, at its limits as the table writes them and
+// just past them, through the file and through the sweep's check of its entry: a
+// limit opens as a number the field takes, a number past it opens kept, out of
+// range and named in the status line, and the sweep refuses it.
+
+// A project's text from its entries, one section each.
+using TEntradas = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string Texto(const TEntradas& entradas) {
+    std::string texto;
+    for (const auto& [seccion, claves] : entradas) {
+        texto += "[" + seccion + "]\n";
+        for (const auto& [clave, valor] : claves) texto += clave + "=" + valor + "\n";
+    }
+    return texto;
+}
+
+const TDefinicionCampo& DefinicionDe(TFormaBrovel& f, TCantidad TFormaBrovel::*miembro) {
+    for (const TDefinicionCampo& d : CamposBrovel())
+        if (&f.Campo(std::string(d.nombre)) == &(f.*miembro)) return d;
+    throw std::logic_error("un campo sin fila");
+}
+
+TEST_F(FormaBrovelProyecto, CadaCampoDelArchivoEnSusLimites) {
+    // The projects that show the fields: a new one, and one per value of each
+    // option, list and check box, alone and with the support practice on.
+    std::vector<TEntradas> bases{{}};
+    const TEntradas conPracticas{{"Condicionantes", {{"Practica_soporte", "1"}}}};
+    for (const TClaveProyecto& fila : ClavesProyecto()) {
+        const bool eleccion = std::holds_alternative<TListaBrovel>(fila.destino) ||
+                              std::holds_alternative<TGrupoOpciones>(fila.destino) ||
+                              std::holds_alternative<TCasilla>(fila.destino);
+        if (!eleccion || std::string_view(fila.clave).find('#') != std::string_view::npos) continue;
+        for (int v = 0; v <= 12; ++v)
+            if (forma.FueraDeRangoDeEntrada(fila.seccion, fila.clave, v).empty())
+                for (TEntradas base : {TEntradas{}, conPracticas}) {
+                    base[fila.seccion][fila.clave] = std::to_string(v);
+                    bases.push_back(base);
+                }
+    }
+
+    // Each input field's entry, and the first of those projects that shows the
+    // field and reads its entry: one that says it cannot read "zz" there.
+    std::vector<std::pair<const TClaveProyecto*, const TDefinicionCampo*>> filas;
+    for (const TClaveProyecto& fila : ClavesProyecto())
+        if (const auto* miembro = std::get_if<TCantidad TFormaBrovel::*>(&fila.destino)) {
+            const TDefinicionCampo& d = DefinicionDe(forma, *miembro);
+            if (d.clase == TClaseCampo::Entrada || d.clase == TClaseCampo::EntradaSinAviso)
+                filas.push_back({&fila, &d});
+        }
+    std::map<const TClaveProyecto*, const TEntradas*> lectores;
+    for (const TEntradas& base : bases) {
+        TEntradas e = base;
+        for (const auto& [fila, d] : filas) e[fila->seccion].try_emplace(fila->clave, "zz");
+        Abrir("lee.bvx", Texto(e));
+        const auto mensajes = forma.Mensajes();
+        for (const auto& [fila, d] : filas) {
+            const std::string ilegible = "«" + std::string(fila->seccion) + "." + fila->clave + "=zz»";
+            if (!lectores.contains(fila) && forma.Mostrado(d->nombre) &&
+                std::any_of(mensajes.begin(), mensajes.end(),
+                            [&](const std::string& m) { return m.find(ilegible) != std::string::npos; }))
+                lectores[fila] = &base;
+        }
+    }
+
+    std::vector<std::string_view> ocultos, variables;
+    for (const auto& [fila, definicion] : filas) {
+        const TDefinicionCampo& d = *definicion;
+        TCantidad TFormaBrovel::*miembro = std::get<TCantidad TFormaBrovel::*>(fila->destino);
+        const std::string entrada = "«" + std::string(fila->seccion) + "." + fila->clave + "=";
+        const auto lector = lectores.find(fila);
+        if (lector == lectores.end()) {
+            ocultos.push_back(d.nombre);
+            continue;
+        }
+        const TEntradas* base = lector->second;
+        // A range that follows other fields (the sand that the silt leaves) is not
+        // the table's.
+        Abrir("base.bvx", Texto(*base));
+        TCantidad& campo = forma.*miembro;
+        TCantidad segunLaTabla;
+        PrepararCampo(segunLaTabla, d, false);
+        if (campo.MensajeLimite(TESBBoundsValidationType::Debajo) !=
+                segunLaTabla.MensajeLimite(TESBBoundsValidationType::Debajo) ||
+            campo.MensajeLimite(TESBBoundsValidationType::Encima) !=
+                segunLaTabla.MensajeLimite(TESBBoundsValidationType::Encima)) {
+            variables.push_back(d.nombre);
+            continue;
+        }
+        const auto probar = [&](long double valor, bool dentro) {
+            TEntradas e = *base;
+            e[fila->seccion][fila->clave] = FormatoGeneral(valor, 15);
+            SCOPED_TRACE(Texto(e));
+            Abrir("limite.bvx", Texto(e));
+            const auto mensajes = forma.Mensajes();
+            EXPECT_EQ(forma.FueraDeRangoDeEntrada(fila->seccion, fila->clave, static_cast<double>(valor)).empty(),
+                      dentro);
+            // A count of points or steps takes whole numbers of its own: one past
+            // them opens as a new project's, and is said.
+            if (!dentro && mensajes.size() == 1 && mensajes[0].find(entrada) != std::string::npos) return;
+            EXPECT_TRUE(mensajes.empty());
+            EXPECT_EQ(campo.FueraDeRango(), !dentro);
+            // Kept as written, even when it cannot be used.
+            EXPECT_EQ(campo.GetBaseValue(), std::stold(FormatoGeneral(valor, 15)));
+            if (!dentro) {
+                EXPECT_NE(forma.EntradaFueraDeRango(), "");
+            }
+        };
+        const long double minimo = std::stold(FormatoGeneral(static_cast<double>(d.minimo), 15));
+        const long double paso = std::max(std::fabs(minimo) * 1E-3L, std::pow(10.0L, -d.decimales));
+        probar(minimo, true);
+        probar(minimo - paso, false);
+        if (d.maximo < kSinLimite) {
+            const long double maximo = std::stold(FormatoGeneral(static_cast<double>(d.maximo), 15));
+            probar(maximo, true);
+            probar(maximo + std::max(std::fabs(maximo) * 1E-3L, std::pow(10.0L, -d.decimales)), false);
+        }
+    }
+    // The one field the window never shows: no formula uses it.
+    EXPECT_EQ(ocultos, std::vector<std::string_view>{"euFapo"});
+    // The silt the modified silt starts from, and the sand the silt leaves.
+    EXPECT_EQ(variables, (std::vector<std::string_view>{"euPlm", "euPa"}));
 }
 
 // ---------------------------------------------------------------------------
