@@ -61,11 +61,11 @@ std::vector<long double> Numeros() {
 // Decimal texts as fields, files and options hold them, with ties at every count of
 // decimals a field shows.
 std::vector<std::string> Textos() {
-    std::vector<std::string> t = {"0.345",    "12.345",  "1.005",     "2.675",
-                                  "0.125",    "0.0005",  "4.35",      "1e-5",
-                                  "1.1E4900", "1E-5000", "9.9E-4940", "123456789012345678901234567890",
-                                  "0.3048",   "25.4",    "1609.344",  "0.45359237",
-                                  "-7.5",     "15,5",    "3,14159"};
+    std::vector<std::string> t = {"0.345", "12.345", "1.005", "2.675", "0.125", "0.0005", "4.35", "1e-5", "1.1E4900",
+                                  "1E-5000", "9.9E-4940", "123456789012345678901234567890", "0.3048", "25.4",
+                                  "1609.344", "0.45359237", "-7.5", "15,5", "3,14159",
+                                  // A field's notation changes at these, its own limits.
+                                  "0.0001", "0,0001", "1e-4", "-0.0001", "10000", "1E4", "1e6", "1000000"};
     std::mt19937_64 azar(1234);
     for (int i = 0; i < 4000; ++i) {
         const int decimales = static_cast<int>(azar() % 8);

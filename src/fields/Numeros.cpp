@@ -294,8 +294,11 @@ std::string RenderizarCientifico(long double valor, int decimales, bool recortar
 }
 
 std::string RenderizarCampo(long double valor, int decimales, long double sciMin, long double sciMax, bool recortar) {
+    // The limits as a number read from their text is held (ComoExtendido): a field
+    // that shows 0.0001 reads back as the same number as its limit 0.0001L, in every build.
     const long double a = std::fabs(valor);
-    if ((sciMin < a && a < sciMax) || a == 0) return RenderizarFijo(valor, decimales, recortar);
+    if ((ComoExtendido(sciMin) < a && a < ComoExtendido(sciMax)) || a == 0)
+        return RenderizarFijo(valor, decimales, recortar);
     return RenderizarCientifico(valor, decimales, recortar);
 }
 
