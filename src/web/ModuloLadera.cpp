@@ -6,20 +6,19 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "docs/Archivos.h"
 #include "docs/RtfHtml.h"
-#include "fields/MensajesRango.h"
 #include "fields/Numeros.h"
 #include "forms/Ayuda.h"
 #include "forms/CamposBrovel.h"
 #include "forms/CamposZumbrel.h"
 #include "forms/EncabezadoReporte.h"
 #include "forms/FormaBrovel.h"
+#include "forms/Ilegibles.h"
 #include "forms/Preguntas.h"
 #include "forms/ReporteBrovel.h"
 #include "forms/ReporteZumbrel.h"
@@ -78,12 +77,7 @@ constexpr const char* kErrorInesperado = "Error inesperado";
 // number outside it is said in the error box, as the window says it.
 void SalirDeCampo(TCantidad& campo, const TDefinicionCampo& d, TInterlocutorWeb& interlocutor) {
     try {
-        const TESBBoundsValidationType tipo = campo.ProcesarSalida();
-        if (tipo == TESBBoundsValidationType::Ninguno) return;
-        interlocutor.MostrarError(d.clase == TClaseCampo::Entrada ? MensajeFueraDeRango(campo.BaseMin, campo.BaseMax)
-                                                                  : campo.MensajeLimite(tipo));
-    } catch (const std::exception& e) {
-        interlocutor.MostrarError(e.what());
+        if (std::string error = ErrorAlSalir(campo, d); !error.empty()) interlocutor.MostrarError(error);
     } catch (...) {
         interlocutor.MostrarError(kErrorInesperado);
     }
@@ -100,27 +94,6 @@ void Proteger(TInterlocutorWeb& interlocutor, F&& accion) {
     } catch (...) {
         interlocutor.MostrarError(kErrorInesperado);
     }
-}
-
-// Why a field's text cannot be read as a number, in the words reading it uses;
-// empty for a text that reads.
-std::string NoSeLee(const TCantidad& campo) {
-    try {
-        LeerNumeroDeCampo(campo.Text());
-        return {};
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
-
-// Every occurrence of `de` in `texto` written as `a`; whether there was one.
-bool Reemplazar(std::string& texto, const std::string& de, const std::string& a) {
-    bool hubo = false;
-    for (size_t i = texto.find(de); i != std::string::npos; i = texto.find(de, i + a.size())) {
-        texto.replace(i, de.size(), a);
-        hubo = true;
-    }
-    return hubo;
 }
 
 val Errores(TInterlocutorWeb& interlocutor) {
@@ -551,127 +524,13 @@ public:
 private:
     TFormaZumbrel& Z() { return forma_.Zumbrel; }
 
-    // An input of either form whose text is not a number. The form keeps the text
-    // as typed and the model the number before it; the error box said why.
-    struct TIlegible {
-        TCantidad* campo;
-        const TDefinicionCampo* fila;
-        bool deZumbrel;
-        std::string mensaje;
-    };
-    std::vector<TIlegible> Ilegibles() {
-        std::vector<TIlegible> ilegibles;
-        const auto buscar = [&](auto& forma, const std::vector<TDefinicionCampo>& filas, bool deZumbrel) {
-            for (const TDefinicionCampo& d : filas) {
-                if (d.clase == TClaseCampo::Resultado) continue;
-                TCantidad& campo = forma.Campo(d.nombre);
-                if (std::string mensaje = NoSeLee(campo); !mensaje.empty())
-                    ilegibles.push_back({&campo, &d, deZumbrel, std::move(mensaje)});
-            }
-        };
-        buscar(forma_, CamposBrovel(), false);
-        buscar(Z(), CamposZumbrel(), true);
-        return ilegibles;
-    }
-
-    // What the forms show while inputs cannot be read: their marks and status,
-    // with those inputs and what is computed from them out of date.
-    struct TSinLeer {
-        std::map<const TCantidad*, std::string> motivos;
-        std::string estado, estadoZ;
-        bool enError = false, enErrorZ = false;
-
-        std::string Motivo(const TCantidad& campo, std::string delFormulario) const {
-            const auto m = motivos.find(&campo);
-            return m == motivos.end() ? delFormulario : m->second;
-        }
-    };
-    // The chain leaves an input outside its range out of the model and marks what
-    // depends on it, for a reason that names the field. An input that cannot be
-    // read is left out the same way, so the forms are asked what they would mark
-    // with each such input given a number below its range; their marks and status
-    // are then told with the text's message instead of the range's, and the forms
-    // are put back as they were.
+    std::vector<TIlegible> Ilegibles() { return brovel::Ilegibles(forma_); }
     TSinLeer SinLeer(const std::vector<TIlegible>& ilegibles) {
-        TSinLeer r{{}, forma_.TextoEstado(), Z().TextoEstado(), forma_.EstadoEnError(), Z().EstadoEnError()};
-        if (ilegibles.empty()) return r;
-        std::vector<std::pair<std::string, std::string>> motivos;  // the range's reason, the text's
-        for (const TIlegible& i : ilegibles) {
-            r.motivos[i.campo] = i.mensaje;
-            const std::string titulo = "«" + std::string(i.fila->titulo) + "»: ";
-            motivos.emplace_back(titulo + MensajeFueraDeRango(i.campo->BaseMin, i.campo->BaseMax), titulo + i.mensaje);
-        }
-        const auto contar = [&](std::string texto, std::string& destino) {
-            bool hubo = false;
-            for (const auto& [de, a] : motivos) hubo = Reemplazar(texto, de, a) || hubo;
-            if (hubo) destino = std::move(texto);
-            return hubo;
-        };
-        bool enEstado = false, enEstadoZ = false;
-        std::map<const TCantidad*, std::string> mostrados;  // each result's text now
-        for (const TDefinicionCampo& d : CamposBrovel())
-            if (d.clase == TClaseCampo::Resultado) mostrados[&forma_.Campo(d.nombre)] = forma_.Campo(d.nombre).Text();
-        for (const TDefinicionCampo& d : CamposZumbrel())
-            if (d.clase == TClaseCampo::Resultado) mostrados[&Z().Campo(d.nombre)] = Z().Campo(d.nombre).Text();
-        SinDejarRastro([&] {
-            bool enZumbrel = false;
-            for (const TIlegible& i : ilegibles) {
-                i.campo->SetBaseValue(i.campo->BaseMin - 1 - std::fabs(i.campo->BaseMin));
-                enZumbrel = enZumbrel || i.deZumbrel;
-            }
-            // The tabs shown recompute, as when they are shown.
-            forma_.MostrarPestana(forma_.PestanaActual());
-            if (enZumbrel) Z().MostrarPestana(pestanaZ_);
-            // A result the forms would show otherwise, and call up to date, shows
-            // a number the chain did not reach: it stopped at the text.
-            const std::string detenido =
-                "«" + std::string(ilegibles.front().fila->titulo) + "»: " + ilegibles.front().mensaje;
-            const auto marcar = [&](const auto& forma, const std::vector<TDefinicionCampo>& filas) {
-                for (const TDefinicionCampo& d : filas) {
-                    if (d.clase != TClaseCampo::Resultado) continue;
-                    const TCantidad& campo = forma.Campo(d.nombre);
-                    std::string motivo;
-                    if (contar(forma.MotivoDeCampo(campo), motivo))
-                        r.motivos[&campo] = std::move(motivo);
-                    else if (forma.MotivoDeCampo(campo).empty() && campo.Text() != mostrados[&campo])
-                        r.motivos[&campo] = detenido;
-                }
-            };
-            marcar(forma_, CamposBrovel());
-            marcar(Z(), CamposZumbrel());
-            enEstado = contar(forma_.TextoEstado(), r.estado);
-            enEstadoZ = contar(Z().TextoEstado(), r.estadoZ);
-        });
-        // A status that did not come to name such an input still says the first
-        // one shown, as it says an input outside its range.
-        for (const TIlegible& i : ilegibles) {
-            const bool mostrado = i.deZumbrel ? Z().Mostrado(i.fila->nombre) : forma_.Mostrado(i.fila->nombre);
-            bool& dicho = i.deZumbrel ? enEstadoZ : enEstado;
-            if (!mostrado || dicho) continue;
-            (i.deZumbrel ? r.estadoZ : r.estado) = "ERROR: «" + std::string(i.fila->titulo) + "»: " + i.mensaje;
-            dicho = true;
-        }
-        r.enError = r.enError || enEstado;
-        r.enErrorZ = r.enErrorZ || enEstadoZ;
-        return r;
+        return brovel::SinLeer(forma_, pestanaZ_, ilegibles, interlocutor_.errores);
     }
-
-    // Runs `trabajo` on the forms and puts them back as they were, without the
-    // error boxes it raised: a look at what the forms would hold.
     template <typename F>
     void SinDejarRastro(F&& trabajo) {
-        const auto antes = forma_.Instantanea();
-        const std::vector<std::string> errores = interlocutor_.errores;
-        struct TVuelta {
-            TLaderaWeb& web;
-            const TFormaBrovel::TInstantanea& antes;
-            const std::vector<std::string>& errores;
-            ~TVuelta() {
-                web.forma_.Restaurar(antes);
-                web.interlocutor_.errores = errores;
-            }
-        } vuelta{*this, *antes, errores};
-        trabajo();
+        brovel::SinDejarRastro(forma_, interlocutor_.errores, std::forward<F>(trabajo));
     }
 
     // Texts of fields by name, typed into `forma` as a person types them.
