@@ -157,11 +157,10 @@ private slots:
 
     // Showing a tab runs the form's handler for it and the results appear.
     void laPestanaErosionMuestraSusResultados() {
-        const QString antes = ventana->euTeEResultado->text();
         ventana->PageControl->setCurrentIndex(kErosion);
         QCOMPARE(Indice(ventana->Forma().PestanaActual()), kErosion);
         QCOMPARE(ventana->euTeEResultado->text(), QStringLiteral("9.35051"));
-        QVERIFY(antes != ventana->euTeEResultado->text());
+        QCOMPARE(ventana->euTeEResultado->text(), QString::fromStdString(ventana->Forma().euTeEResultado.Text()));
         QCOMPARE(escritorio->errores, QStringList());
     }
 

@@ -188,6 +188,7 @@ TEST_F(FormaBrovelProyecto, LoIlegibleSeGuardaComoEstabaHastaQueSeCambia) {
     forma.euLt.SetText("45");
     forma.ElegirEnLista(L::cbTp, 2);
     EXPECT_TRUE(forma.Mensajes().empty());
+    forma.MostrarPestana(TPestanaBrovel::Erosion);
     EXPECT_TRUE(AlDia(forma, "TeE")) << forma.MotivoDe("TeE");
     ASSERT_TRUE(forma.GuardarValores(ruta, "ilegible.bvx"));
     guardado = Contenido(ruta);

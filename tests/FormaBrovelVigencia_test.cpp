@@ -54,7 +54,7 @@ TEST_F(FormaBrovelPrueba, UnaPendienteNegativaDejaAtrasLoQueDependeDeLS) {
                                         "Fpsed", "Fps", "Lct", "TeE", "PsE"}));
     EXPECT_EQ(Desactualizados(forma, kResultados),
               (std::vector<std::string>{"euFtResultado", "euTecrResultado", "euPspcrResultado", "euFpsb", "euFpset",
-                                        "euFpsed", "euLctResultado", "euFpsResultado", "euFtEResultado",
+                                        "euFpsed", "euFdPdS", "euLctResultado", "euFpsResultado", "euFtEResultado",
                                         "euFpsEResultado", "euTeEResultado", "euPsEResultado", "euFpsbEResultado",
                                         "euFpsetEResultado", "euFpsedEResultado"}));
     EXPECT_EQ(forma.euFtEResultado.Text(), lsAnterior);
@@ -87,15 +87,16 @@ TEST_F(FormaBrovelPrueba, ElMotivoEsLaEntradaQueDetieneElCalculo) {
 }
 
 // With mulching, a random roughness of 0 divides by zero in the surface cover:
-// Disipación's results and erosion are out of date, the earlier tabs are not.
+// Disipación's results and erosion are out of date, the earlier tabs are not; the
+// factor P is marked in every field that shows it, the hidden one of other practices too.
 TEST_F(FormaBrovelPrueba, SinRugosidadQuedanAtrasLaDisipacionYLaErosion) {
     forma.euRast.SetBaseValue(0);
     forma.MostrarPestana(TPestanaBrovel::Erosion);
     EXPECT_EQ(forma.SinActualizar(), (std::vector<std::string>{"Fps", "Scs", "Srs", "Fcm", "Lct", "TeE", "PsE"}));
     EXPECT_EQ(Desactualizados(forma, kResultados),
-              (std::vector<std::string>{"euScsResultado", "euSrsResultado", "euFcmResultado", "euLctResultado",
-                                        "euFpsResultado", "euFcmEResultado", "euScsEResultado", "euSrsEResultado",
-                                        "euFpsEResultado", "euTeEResultado", "euPsEResultado"}));
+              (std::vector<std::string>{"euFdPdS", "euScsResultado", "euSrsResultado", "euFcmResultado",
+                                        "euLctResultado", "euFpsResultado", "euFcmEResultado", "euScsEResultado",
+                                        "euSrsEResultado", "euFpsEResultado", "euTeEResultado", "euPsEResultado"}));
 }
 
 // A result that comes out infinite is not shown as a number of today.

@@ -39,6 +39,8 @@ void TCantidad::CambiarUnidad(int nueva) {
     const long double base = GetBaseValue();
     actual_ = nueva;
     if (usarRango_) CalcularRango();
+    // A field that shows no number shows none in any unit.
+    if (vacio_) return;
     // In the base unit the text shows the base value itself.
     base_.reset();
     if (nueva != kUnidadBase) base_ = base;
@@ -80,7 +82,7 @@ long double TCantidad::AsFloat() {
 
 void TCantidad::SetAsFloat(long double valor) {
     if (!escribiendoBase_) base_.reset();
-    if (!std::isfinite(valor) || valor == valor_) return;
+    if (!std::isfinite(valor) || (valor == valor_ && !vacio_)) return;
     valor_ = valor;
     EscribirTexto();
 }
@@ -134,6 +136,7 @@ void TCantidad::EscribirBase(long double valor) {
 }
 
 void TCantidad::SetText(const std::string& texto) {
+    vacio_ = false;
     if (texto == texto_) return;
     if (!escribiendoBase_) base_.reset();
     texto_ = texto;
@@ -145,11 +148,23 @@ void TCantidad::SetText(const std::string& texto) {
 }
 
 void TCantidad::TextoEditado(const std::string& texto) {
+    vacio_ = false;
     if (texto == texto_) return;
     base_.reset();
     texto_ = texto;
     leido_ = false;
     LeerTexto();
+    Notificar();
+}
+
+void TCantidad::Vaciar() {
+    base_.reset();
+    valor_ = valorLeido_ = 0;
+    leido_ = true;
+    vacio_ = true;
+    if (texto_.empty()) return;
+    texto_.clear();
+    if (AlCambiarTexto) AlCambiarTexto(texto_);
     Notificar();
 }
 

@@ -110,6 +110,10 @@ public:
     // The text as the user left it while typing: read and notified, not rendered,
     // so extra decimals count until the field is left.
     void TextoEditado(const std::string& texto);
+    // Shows no number: an empty text, which reads as zero, until a number (zero as
+    // well) or a text is written. A result not yet computed is shown so.
+    void Vaciar();
+    bool Vacio() const { return vacio_; }
 
     // Leaving the field: read the text (may throw ErrorDeConversion), render it,
     // and test the range in the current unit.
@@ -150,6 +154,8 @@ private:
     std::optional<long double> base_;
     // The text is being written from base_, which it does not replace.
     bool escribiendoBase_ = false;
+    // Emptied by Vaciar: the next number written is shown whatever it is.
+    bool vacio_ = false;
     void EscribirBase(long double valor);
 };
 

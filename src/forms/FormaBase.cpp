@@ -1,6 +1,7 @@
 #include "forms/FormaBase.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "fields/MensajesRango.h"
@@ -32,6 +33,11 @@ void TFormaBase::Mostrar(std::initializer_list<const char*> controles, bool visi
 std::string TFormaBase::MotivoDeCampo(const TCantidad& campo) const {
     const auto miembro = miembroDeCampo_.find(&campo);
     return miembro == miembroDeCampo_.end() ? std::string() : frescura_.Motivo(miembro->second);
+}
+
+std::string TFormaBase::MiembroDeCampo(std::string_view campo) const {
+    const auto miembro = miembroDeCampo_.find(&Campo(campo));
+    return miembro == miembroDeCampo_.end() ? std::string() : std::string(miembro->second);
 }
 
 std::optional<std::string> TFormaBase::MotivoFueraDeRango(const TCantidad& campo) const {
@@ -67,7 +73,12 @@ void TFormaBase::CopiarNumero(TCantidad& campo, const char* miembro, double& des
 void TFormaBase::EscribirResultado(TCantidad& campo, const char* miembro, double valor) {
     miembroDeCampo_[&campo] = miembro;
     RevisarResultado(miembro, valor);
-    if (frescura_.AlDia(miembro)) campo.SetBaseValue(valor);
+    if (!frescura_.AlDia(miembro)) return;
+    campo.SetBaseValue(valor);
+    // A member shown on several tabs shows the same number on each: the form's
+    // fields are its own to write.
+    for (const auto& [otro, suyo] : miembroDeCampo_)
+        if (otro != &campo && std::strcmp(suyo, miembro) == 0) const_cast<TCantidad*>(otro)->SetBaseValue(valor);
 }
 
 bool TFormaBase::Manejar(const std::function<void()>& trabajo) {

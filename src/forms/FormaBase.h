@@ -111,6 +111,9 @@ public:
     std::string MotivoDeCampo(std::string_view campo) const { return MotivoDeCampo(Campo(campo)); }
     std::string MotivoDeCampo(const TCantidad& campo) const;
     std::string MotivoDe(std::string_view miembro) const { return frescura_.Motivo(miembro); }
+    // The model member a result field shows, the same for every field that shows
+    // it; empty for a field that shows none.
+    std::string MiembroDeCampo(std::string_view campo) const;
 
     // The status panel.
     const std::string& TextoEstado() const { return textoEstado_; }

@@ -77,6 +77,7 @@ TFormaBrovel::TFormaBrovel(TInterlocutor& interlocutor)
     : TFormaConControles(interlocutor, EsControlDeBrovel), TEnlacesLadera(interlocutor) {
     campos_.Nombrar({BROVEL_CAMPOS_LADERA(BROVEL_CAMPO_POR_NOMBRE)});
     CrearCampos();
+    VincularResultados();
     for (const auto& [lista, entradas] : kEntradasDeListas) {
         ListaMutable(lista).items = entradas;
         ListaMutable(lista).indice = 0;
@@ -389,16 +390,47 @@ void TFormaBrovel::NuevoExecute() {
 void TFormaBrovel::Nuevo() {
     Manejar([this] {
         avisos_.clear();
+        EmpezarProyecto();
         ValoresPorDefecto();
         MostrarPrimerasEntradas();
         FaltaZumbrel = false;
         tomadoExtrema_ = tomadoEvento_ = false;
+        CalcularTodo();
         ActualizarEstado();
         RutaProyecto.clear();
         NombreProyecto.clear();
         titulo_ = "Brovel - Sin Nombre";
+        Zumbrel.NombreProyecto = "Sin Nombre";
         Recordar();
     });
+}
+
+void TFormaBrovel::EmpezarProyecto() {
+    Zumbrel.Reiniciar(*zumbrelInicial_);
+    // A project that took no runoff computes with a new project's runoff, never
+    // with the runoff the project before it took.
+    TEstadoBrovel& e = Estado;
+    e.Ce = static_cast<double>(CampoBrovel("euCe").porDefecto);
+    e.Vp = static_cast<double>(CampoBrovel("euVp").porDefecto);
+    e.Cp = static_cast<double>(CampoBrovel("euCp").porDefecto);
+    // Every mark is the project's own: its chain sets them again.
+    frescura_ = TFrescura();
+    mensajesSuelo_.clear();
+    VaciarResultados();
+}
+
+void TFormaBrovel::VaciarResultados() {
+    for (const TDefinicionCampo& d : CamposBrovel())
+        if (d.clase == TClaseCampo::Resultado) Campo(d.nombre).Vaciar();
+}
+
+void TFormaBrovel::CalcularTodo() {
+    GeometriaShow();
+    SueloShow();
+    tsForzantesShow();
+    CondicionantesShow();
+    DisipacionShow();
+    tsErosionShow();
 }
 
 }  // namespace brovel

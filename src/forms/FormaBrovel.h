@@ -169,7 +169,8 @@ protected:
 // fields, and the editors bound to its fields and model.
 class TEnlacesLadera {
 public:
-    explicit TEnlacesLadera(TInterlocutor& interlocutor) : Zumbrel(interlocutor) {}
+    explicit TEnlacesLadera(TInterlocutor& interlocutor)
+        : Zumbrel(interlocutor), zumbrelInicial_(Zumbrel.Instantanea()) {}
 
     // The runoff window's form, created with this one and living as long; its
     // state is taken with this form's.
@@ -179,6 +180,8 @@ public:
     bool RecordarProyecto = true;
 
 protected:
+    // The runoff window's form as it was created: every project starts it from there.
+    std::shared_ptr<const TFormaZumbrel::TInstantanea> zumbrelInicial_;
     // The input fields, in the table's order, with their rows.
     std::vector<std::pair<const TDefinicionCampo*, TCantidad*>> entradas_;
     std::unique_ptr<TEditorSerie> curva_, representativo_, serie_, tormenta_, evento_;
@@ -345,6 +348,17 @@ private:
     void MostrarPrimerasEntradas();
     // The new project, without asking.
     void Nuevo();
+    // What a new or opened project starts from: nothing of the project before it.
+    // The runoff window starts as it was created, the runoff taken from it as a
+    // new project has it, and every result shows no number until it is computed.
+    void EmpezarProyecto();
+    // Every result shows no number, as before anything is computed.
+    void VaciarResultados();
+    // Runs the whole chain, every tab's results computed for the project.
+    void CalcularTodo();
+    // Binds every result field to the member it shows, so that fields showing the
+    // same member carry the same number and the same mark from the start.
+    void VincularResultados();
     void Recordar();
     void PonerTitulo(const std::string& nombre);
     void RecorrerProyecto(TRecorridoProyecto& recorrido);

@@ -42,6 +42,29 @@ void TFormaBrovel::Bloque(TPestanaLadera pestana, const std::function<void()>& r
     resultados();
 }
 
+void TFormaBrovel::VincularResultados() {
+    using D = TDatosLadera;
+    // clang-format off
+    const std::pair<TCantidad D::*, double E::*> kResultados[] = {
+        {&D::euFesResultado, &E::Fes}, {&D::euFtResultado, &E::Ft}, {&D::euDMResultado, &E::Dm},
+        {&D::euFdeResultado, &E::Fde}, {&D::euFelleResultado, &E::Felle}, {&D::euVeeResultado, &E::Vp},
+        {&D::euCpeResultado, &E::Cp}, {&D::euFpResultado, &E::Fp}, {&D::euTecrResultado, &E::Tecr},
+        {&D::euPspcrResultado, &E::Pspcr}, {&D::euCEResultado, &E::Ce},
+        {&D::euFcss, &E::Fcss}, {&D::euSups, &E::Sups}, {&D::euScf, &E::Scf}, {&D::euFpsb, &E::Fpsb},
+        {&D::euFpset, &E::Fpset}, {&D::euFpsed, &E::Fpsed}, {&D::euFdPdS, &E::Fps},
+        {&D::euScsResultado, &E::Scs}, {&D::euSrsResultado, &E::Srs}, {&D::euFcmResultado, &E::Fcm},
+        {&D::euLctResultado, &E::Lct}, {&D::euFpsResultado, &E::Fps},
+        {&D::euFeleEResultado, &E::Felle}, {&D::euFpEResultado, &E::Fp}, {&D::euFesEResultado, &E::Fes},
+        {&D::euFtEResultado, &E::Ft}, {&D::euFcmEResultado, &E::Fcm}, {&D::euSupsEResultado, &E::Sups},
+        {&D::euScfEResultado, &E::Scf}, {&D::euScsEResultado, &E::Scs}, {&D::euSrsEResultado, &E::Srs},
+        {&D::euShsEResultado, &E::Shs}, {&D::euFpsEResultado, &E::Fps}, {&D::euFpsbEResultado, &E::Fpsb},
+        {&D::euFpsetEResultado, &E::Fpset}, {&D::euFpsedEResultado, &E::Fpsed}, {&D::euTeEResultado, &E::TeE},
+        {&D::euPsEResultado, &E::PsE},
+    };
+    // clang-format on
+    for (const auto& [campo, miembro] : kResultados) miembroDeCampo_[&(this->*campo)] = NombreDe(miembro);
+}
+
 void TFormaBrovel::MarcarAvisos() {
     for (const TAvisoDeArchivo& aviso : avisos_)
         for (const char* miembro : aviso.miembros) frescura_.Marcar({miembro}, aviso.motivo);

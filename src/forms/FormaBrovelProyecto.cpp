@@ -446,8 +446,9 @@ void TFormaBrovel::RecorrerProyecto(TRecorridoProyecto& p) {
     p.Campo(&F::euRast);
 
     // The runoff window's data that produced the runoff taken, so that the project
-    // opens with the same basin and storm in it.
-    if (p.Leyendo() && (tomadoExtrema_ || tomadoEvento_) && TFormaZumbrel::TieneDatos(p.Ini(), kPrefijoZumbrel)) {
+    // opens with the same basin and storm in it; a file without them leaves the
+    // runoff window as it was created.
+    if (p.Leyendo() && TFormaZumbrel::TieneDatos(p.Ini(), kPrefijoZumbrel)) {
         Zumbrel.LeerDatos(p.Ini(), kPrefijoZumbrel, RutaProyecto);
         if (tomadoExtrema_) frescura_.Marcar({&TEstadoBrovel::Ce}, MotivoDeZumbrel({&TEstadoZumbrel::Vtesp}));
         if (tomadoEvento_)
@@ -478,7 +479,11 @@ void TFormaBrovel::SerieDeHietogramas(TRecorridoProyecto& p, int hietogramas, in
     }
 }
 
-void TFormaBrovel::PonerTitulo(const std::string& nombre) { titulo_ = "Brovel - " + SinExtension(nombre); }
+void TFormaBrovel::PonerTitulo(const std::string& nombre) {
+    titulo_ = "Brovel - " + SinExtension(nombre);
+    // The runoff window's report names the project it is computed for.
+    Zumbrel.NombreProyecto = SinExtension(nombre);
+}
 
 bool TFormaBrovel::AbrirProyecto(const std::string& ruta, std::string* motivo) {
     TArchivoIni ini;
@@ -509,10 +514,11 @@ bool TFormaBrovel::AbrirProyectoExistente(const std::string& ruta) {
 
 void TFormaBrovel::AbrirDocumento(TArchivoIni& ini, const std::string& ruta) {
     Manejar([&] {
+        avisos_.clear();
+        EmpezarProyecto();
         RutaProyecto = ruta;
         NombreProyecto = NombreDeArchivo(ruta);
         PonerTitulo(NombreProyecto);
-        avisos_.clear();
         std::vector<TAvisoDeArchivo> avisos;
         Manejar([&] {
             TRecorridoProyecto recorrido(*this, ini, true);
@@ -525,12 +531,10 @@ void TFormaBrovel::AbrirDocumento(TArchivoIni& ini, const std::string& ruta) {
             MostrarPrimerasEntradas();
             FaltaZumbrel = false;
             // Arrays stored after their tab last recomputed, and lists set without
-            // handlers, reach the results only through a full recalculation.
-            GeometriaShow();
-            SueloShow();
-            tsForzantesShow();
-            CondicionantesShow();
-            DisipacionShow();
+            // handlers, reach the results only through a full recalculation. What
+            // was computed while the file was half read is no result of it.
+            VaciarResultados();
+            CalcularTodo();
             MostrarPestana(pestana_);
             ActualizarEstado();
         });

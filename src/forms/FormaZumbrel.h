@@ -161,6 +161,10 @@ public:
     std::shared_ptr<const TInstantanea> Instantanea() const;
     // Puts back a state taken from this form; throws std::logic_error for another's.
     void Restaurar(const TInstantanea& instantanea);
+    // Starts again from `inicial`, a state taken from this form when it was new:
+    // its data, results, marks and status as then, while its fields stay bound to
+    // the views and shown in the units they are shown in now. The views are told.
+    void Reiniciar(const TInstantanea& inicial);
 
     // The hand-over from the slope window: a storm's heights into the partial
     // store, its count into the model, its time step into the field.

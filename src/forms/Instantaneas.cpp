@@ -2,7 +2,9 @@
 // records, every one of them, and nothing of its bindings (its handlers, bound to
 // it, the person it answers to, its settings).
 #include <stdexcept>
+#include <vector>
 
+#include "forms/CamposZumbrel.h"
 #include "forms/FormaBrovel.h"
 #include "forms/FormaZumbrel.h"
 
@@ -41,6 +43,26 @@ void TFormaZumbrel::Restaurar(const TInstantanea& i) {
     if (i.forma != this)
         throw std::logic_error("el estado de un formulario de escorrentía vuelve solo a ese formulario");
     i.datos.PonerEn(*this);
+}
+
+void TFormaZumbrel::Reiniciar(const TInstantanea& inicial) {
+    Manejar([&] {
+        // The fields as they are now: what binds them, and their units.
+        std::vector<std::pair<TCantidad*, TCantidad>> antes;
+        for (const TDefinicionCampo& d : CamposZumbrel()) antes.emplace_back(&Campo(d.nombre), Campo(d.nombre));
+        Restaurar(inicial);
+        for (auto& [campo, previo] : antes) {
+            campo->AlCambiarTexto = std::move(previo.AlCambiarTexto);
+            campo->OnCambioDeUnidad = std::move(previo.OnCambioDeUnidad);
+            campo->OnReadBaseValue = std::move(previo.OnReadBaseValue);
+            // The start value shown in the unit in use, without running the chain.
+            campo->OnChange = nullptr;
+            campo->SetDefaultUnit(previo.DefaultUnit());
+            campo->CambiarUnidad(previo.CurrentUnit());
+            campo->OnChange = std::move(previo.OnChange);
+            if (campo->AlCambiarTexto) campo->AlCambiarTexto(campo->Text());
+        }
+    });
 }
 
 class TFormaBrovel::TInstantanea {

@@ -208,8 +208,22 @@ QStringList TMainFormBrovel::MensajesSuelo() const {
     return texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n'));
 }
 
-void TMainFormBrovel::NuevoExecute() { forma_->NuevoExecute(); }
-void TMainFormBrovel::AbrirExecute() { forma_->AbrirExecute(); }
+// The report shown is the project's: another project builds it again.
+void TMainFormBrovel::NuevoExecute() {
+    forma_->NuevoExecute();
+    ReporteDelProyecto();
+}
+void TMainFormBrovel::AbrirExecute() {
+    forma_->AbrirExecute();
+    ReporteDelProyecto();
+}
+
+void TMainFormBrovel::ReporteDelProyecto() {
+    // The report of the project before stands for nothing now, even while this
+    // one's data wait to be mended.
+    Reporte->Vaciar();
+    if (PageControl->currentWidget() == Reporte->parent()) ReporteShow();
+}
 void TMainFormBrovel::GuardarExecute() { forma_->GuardarExecute(); }
 void TMainFormBrovel::GuardarComoExecute() { forma_->GuardarComoExecute(); }
 
@@ -236,6 +250,8 @@ void TMainFormBrovel::ReporteShow() {
 
 // The job is named after the window and the project, as the title bar reads.
 void TMainFormBrovel::ImprimirReporteExecute() {
+    // What is printed is the report of the project as it is now.
+    ReporteShow();
     QString motivo;
     const QString impresora = Reporte->Imprimir(
         QStringLiteral("Brovel - ") + NombreParaTrabajos(), QStringLiteral("Reporte de Brovel"),

@@ -104,6 +104,8 @@ public slots:
     void SalirExecute();
     // The report: built each time its tab is shown, unless a data error is pending.
     void ReporteShow();
+    // Builds the report again when its tab is the one shown.
+    void ReporteDelProyecto();
     void ImprimirReporteExecute();
     void ExportarReporteExecute();
     void NotasExecute();

@@ -51,6 +51,7 @@ bool TMainFormBrovel::AbrirAlArrancar(const QString& ruta) {
     // A path relative to where the program was started stays right when saving.
     const QString absoluta = QFileInfo(ruta).absoluteFilePath();
     if (!forma_->AbrirProyectoExistente(RutaDelSistema(absoluta))) return false;
+    ReporteDelProyecto();
     Recordar(*this, absoluta);
     return true;
 }

@@ -199,7 +199,9 @@ void TMainFormZumbrel::TabSheet1Show() {
 }
 
 // A printing failure has no message of its own: its reason goes to the error box.
+// What is printed is the report of the data as they are now.
 void TMainFormZumbrel::ImprimirReporte1Click() {
+    TabSheet1Show();
     const QString nombre = NombreProyecto ? NombreProyecto() : QStringLiteral("Sin Nombre");
     QString motivo;
     const QString impresora = Reporte->Imprimir(
@@ -229,6 +231,8 @@ void TMainFormZumbrel::showEvent(QShowEvent* evento) {
     if (evento->spontaneous() || !formaViva_) return;
     ColocarVentana(this, QSize(kAncho, kAlto));
     forma_.MostrarPestana(static_cast<TPestanaZumbrel>(PageControl->currentIndex()));
+    // The report tab, left shown, shows the data the window opens with now.
+    if (PageControl->currentWidget() == Reporte->parent()) TabSheet1Show();
 }
 
 }  // namespace brovel

@@ -59,6 +59,11 @@ void TPanelReporte::Construir(const std::function<std::string()>& construir) {
     vista_->setReadOnly(true);
 }
 
+void TPanelReporte::Vaciar() {
+    vista_->clear();
+    buffer_.clear();
+}
+
 QString TPanelReporte::Imprimir(const QString& trabajo, const QString& titulo, const QString& proyecto,
                                 const TPaginaFinal& graficos, QString& motivo) {
     const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();

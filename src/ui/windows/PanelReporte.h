@@ -24,6 +24,8 @@ public:
     // Empties the view and the buffer, builds the report and shows it. A failure
     // goes to the application's error box and leaves the view empty.
     void Construir(const std::function<std::string()>& construir);
+    // Empties the view and the buffer: no report stands for the data now.
+    void Vaciar();
 
     // Prints what the view shows on the default printer as one job titled
     // `trabajo`, in the pages of the PDF export (`titulo` and `proyecto` in the
