@@ -311,4 +311,19 @@ TEST_F(CambioDeProyecto, UnResultadoSinCalcularNoMuestraElNumeroAnterior) {
     EXPECT_EQ(forma.euFtEResultado.Text(), ls);
 }
 
+// The data of an option the file does not use are a new project's: switching to
+// that option shows them, not the ones of the project before.
+TEST_F(CambioDeProyecto, LoQueElArchivoNoTieneEsDeUnProyectoNuevo) {
+    const long double dm = forma.euDm.GetBaseValue();
+    const std::string conDiametro = Ruta("diametro.bvx");
+    Escribir(conDiametro, ConCrLf("[Suelo]\nOpcion=2\nDiametro_medio=1.5\n"));
+    ASSERT_TRUE(forma.AbrirProyecto(conDiametro));
+    ASSERT_EQ(forma.euDm.GetBaseValue(), 1.5L);
+    const std::string conCurva = Ruta("curva.bvx");
+    Escribir(conCurva, ConCrLf("[Suelo]\nOpcion=1\n"));
+    ASSERT_TRUE(forma.AbrirProyecto(conCurva));
+    forma.ElegirOpcion(TGrupoOpciones::Suelo, 1);
+    EXPECT_EQ(forma.euDm.GetBaseValue(), dm);
+}
+
 }  // namespace

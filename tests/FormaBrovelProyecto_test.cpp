@@ -317,11 +317,14 @@ TEST_F(FormaBrovelProyecto, GuardarDosVecesConservaLaOpcionAnterior) {
     EXPECT_NE(texto.find("\r\nDiametro_medio=0.2\r\n"), std::string::npos) << texto;
     EXPECT_NE(texto.find("[Suelo]\r\nOpcion=1\r\n"), std::string::npos) << texto;
 
+    // The option the file does not use opens with a new project's data, not with
+    // what the form held before.
     TOtraForma nueva;
+    const double nuevo = Valor(nueva.forma, "euDm");
     nueva.forma.euDm.SetBaseValue(0.3);
     ASSERT_TRUE(nueva.forma.AbrirProyecto(ruta));
     EXPECT_EQ(nueva.forma.OpcionSuelo(), TOpcionSuelo::Curva);
-    EXPECT_EQ(Valor(nueva.forma, "euDm"), 0.3);
+    EXPECT_EQ(Valor(nueva.forma, "euDm"), nuevo);
 }
 
 // A file is updated, not replaced: what the program does not write survives, in

@@ -40,7 +40,7 @@ void TCantidad::CambiarUnidad(int nueva) {
     actual_ = nueva;
     if (usarRango_) CalcularRango();
     // A field that shows no number shows none in any unit.
-    if (vacio_) return;
+    if (vacio_ || texto_.empty()) return;
     // In the base unit the text shows the base value itself.
     base_.reset();
     if (nueva != kUnidadBase) base_ = base;
