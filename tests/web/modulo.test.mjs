@@ -307,14 +307,15 @@ test('un texto que no es un número se avisa, se muestra tal cual y deja A y T s
 });
 
 test('un resultado que la cadena no alcanzó por el texto no se muestra al día', () => {
-  // Erosión shown for the first time after the text: the chain stops at
-  // Longitud, and K, which does not come from it, keeps the number it had.
+  // Erosión shown after the text: the chain stops at Longitud. K, which does
+  // not come from it, is still the one computed from the same soil; A is not.
   for (const { texto: escrito, mensaje } of NO_NUMEROS) {
     const ladera = nueva();
     ladera.escribir('euLt', escrito);
     ladera.pestana(EROSION);
     const estado = ladera.estado();
-    assert.equal(estado.campos.euFesEResultado.motivo, `«Longitud del Brovel»: ${mensaje}`, escrito);
+    assert.equal(estado.campos.euFesEResultado.motivo, '', escrito);
+    assert.notEqual(estado.campos.euFesEResultado.texto, '', escrito);
     assert.equal(estado.campos[A].motivo, `«Longitud del Brovel»: ${mensaje}`, escrito);
     ladera.delete();
   }
