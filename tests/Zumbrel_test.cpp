@@ -137,6 +137,14 @@ private slots:
         QCOMPARE(persona->errores, QStringList());
     }
 
+    // The default step is coarse for the default basin's hydrograph: the panel
+    // says so, as a note and not as an error.
+    void unHidrogramaGruesoSeDiceEnElPanel() {
+        MostrarPestana(*ventana, kEscorrentia);
+        QVERIFY(ventana->Panel1->text().startsWith(QStringLiteral("Hidrograma grueso: el paso de 30 min")));
+        QVERIFY(!ventana->Panel1->EnError());
+    }
+
     // Every field of the table has a widget of its name on the tabs that shows and
     // edits the form's quantity of that name, with its caption; results cannot be
     // typed over.

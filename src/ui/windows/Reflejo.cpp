@@ -101,8 +101,11 @@ void ReflejarEstado(TPanelEstado* panel, const std::string& texto, bool enError)
     if (panel->text() == estado && panel->EnError() == enError) return;
     if (enError)
         panel->MostrarError(estado);
-    else
+    else if (estado == QStringLiteral("OK"))
         panel->MostrarOk();
+    else
+        // A note that is no error (a coarse hydrograph), on the panel's own colour.
+        panel->MostrarAviso(estado);
 }
 
 void ReflejarVigencia(QWidget* resultado, const std::string& motivo) {
