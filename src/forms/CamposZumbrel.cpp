@@ -27,8 +27,8 @@ const std::vector<TDefinicionCampo>& CamposZumbrel() {
         {"euTccResultado", "Tiempo de concentración de la cuenca", "hrs|1|0;min|60|0;seg|3600|0", 3, 0, 0, N, R,
          "Tiempo que tarda en llegar a la salida el agua caída en el punto más remoto, en horas (fórmula de Kirpich)."},
         // Suelo
-        {"euAi", "Abstracción inicial", "mm|1|0;cm|0.1|0", 3, 0, 0, 18, L,
-         "Lluvia que la cuenca retiene antes de que empiece a escurrir (intercepción, almacenamiento en depresiones, infiltración inicial), en milímetros."},
+        {"euAi", "Abstracción inicial", "mm|1|0;cm|0.1|0", 3, 0, kInf, 18, E,
+         "Lluvia que la cuenca retiene antes de que empiece a escurrir (intercepción, almacenamiento en depresiones, infiltración inicial), en milímetros; debe ser mayor o igual que 0."},
         // Forzantes
         {"euPtsd", "Paso de tiempo de la serie de datos", "min|1|0;seg|60|0;hrs|0.016666666666666666666666666666667|0", 3, 0, kInf, 30, E,
          "Duración de cada paso de la serie de lluvia, en minutos; debe ser mayor que 0."},

@@ -89,3 +89,39 @@ test('una diferencia se nombra por su lugar', () => {
   assert.notEqual(diferencia({ t: '9.844' }, { t: '9.8441' }), null);
   assert.notEqual(diferencia({ t: '1E-4' }, { t: '0' }), null);
 });
+
+// Every input field of both windows, typed at its limits as its table writes them
+// and just past them: a limit passes, a number past it is refused with the range
+// message. Ranges that follow other fields (the silt the modified silt starts
+// from, the sand the silt leaves) are not the table's; the count of the curve's
+// points is rewritten as the whole number it holds, so it is passed by one.
+test('cada campo de entrada del módulo en sus límites y pasado ellos', () => {
+  const variables = new Set(['euPlm', 'euPa']);
+  const cuentas = new Set(['euCpcg']);
+  // The range message of the window, or the field's own for the editors' fields.
+  const FUERA = /fuera del rango permitido|is (below|above) the acceptable limit/;
+  let probados = 0;
+  for (const [ventana, escribir, salir, leer] of [['ladera', 'escribir', 'salir', 'estado'],
+    ['zumbrel', 'escribirZ', 'salirZ', 'estadoZ']]) {
+    for (const c of campos[ventana]) {
+      if (c.resultado || variables.has(c.nombre)) continue;
+      const paso = (v) => (cuentas.has(c.nombre) ? 1 : Math.max(Math.abs(v) * 1e-3, 10 ** -c.decimales));
+      const casos = [[c.minimo, true], [c.minimo - paso(c.minimo), false]];
+      if (c.maximo !== null) casos.push([c.maximo, true], [c.maximo + paso(c.maximo), false]);
+      for (const [valor, dentro] of casos) {
+        const ladera = new modulo.Ladera();
+        try {
+          const texto = String(Number(valor.toPrecision(15)));
+          ladera[escribir](c.nombre, texto);
+          ladera[salir](c.nombre);
+          const errores = ladera[leer]().errores.join('\n');
+          assert.equal(!FUERA.test(errores), dentro, `${ventana} ${c.nombre} = ${texto}: ${errores}`);
+        } finally {
+          ladera.delete();
+        }
+      }
+      ++probados;
+    }
+  }
+  assert.ok(probados >= 50, `${probados} campos`);
+});
