@@ -225,17 +225,6 @@ TRespuesta RespuestaDe(int64_t respuesta) {
     }
 }
 
-std::optional<double> ValorDeCodigo(const std::string& codigo, int fila, int columna) {
-    const TEntradaCatalogo* entrada = EntradaDeCatalogo(codigo);
-    const std::optional<TTablaReferencia> tabla = CargarTabla(codigo);
-    if (!entrada || !tabla) throw std::invalid_argument("tabla desconocida: " + codigo);
-    if (fila < 0 || fila >= tabla->CantidadFilas()) return std::nullopt;
-    if (tabla->EligeFila()) return static_cast<double>(fila);
-    const std::optional<double> valor = tabla->NumeroElegible(fila, columna + TTablaReferencia::kPrimeraColumnaVisible);
-    if (!valor) return std::nullopt;
-    return *valor / entrada->divisor;
-}
-
 class TLadera {
 public:
     TLadera(std::filesystem::path carpeta, const TSalida& salida)
@@ -261,25 +250,14 @@ public:
         } else if (accion == "pestana") {
             Proteger([&] { forma_.MostrarPestana(static_cast<TPestanaBrovel>(Entero(a, 1))); });
         } else if (accion == "pulsar") {
-            Proteger([&] {
-                const std::string& boton = Texto(a, 1);
-                if (boton == "Button1")
-                    forma_.Button1Click();
-                else if (boton == "btUsarZumbrel")
-                    forma_.EntregarAZumbrel(true);
-                else if (boton == "btUsarZumbrel2")
-                    forma_.EntregarAZumbrel(false);
-                else
-                    throw std::invalid_argument("botón desconocido: " + boton);
-            });
+            Proteger([&] { forma_.Pulsar(Texto(a, 1)); });
         } else if (accion == "volverDeZumbrel") {
             Proteger([&] { forma_.VolverDeZumbrel(Texto(a, 1) == "btUsarZumbrel"); });
         } else if (accion == "elegirDeTabla") {
             Proteger([&] {
                 const TBotonDeTabla* boton = BotonDeTablaBrovel(Texto(a, 1));
                 if (!boton) throw std::invalid_argument("no hay botón de tabla " + Texto(a, 1));
-                const std::optional<double> valor =
-                    ValorDeCodigo(std::string(boton->tabla), Entero(a, 2), Entero(a, 3));
+                const std::optional<double> valor = ValorDeTabla(std::string(boton->tabla), Entero(a, 2), Entero(a, 3));
                 if (valor) forma_.Campo(boton->campo).SetBaseValue(*valor);
             });
         } else if (accion == "nuevo") {
@@ -306,7 +284,7 @@ public:
             Proteger([&] {
                 const std::optional<TTablaZumbrel> t = TablaDeBotonZumbrel(Texto(a, 1));
                 if (!t) throw std::invalid_argument("no hay botón de tabla " + Texto(a, 1));
-                const std::optional<double> valor = ValorDeCodigo(Z().CodigoDeTabla(*t), Entero(a, 2), Entero(a, 3));
+                const std::optional<double> valor = ValorDeTabla(Z().CodigoDeTabla(*t), Entero(a, 2), Entero(a, 3));
                 if (valor) Z().TomarDeTabla(*t, *valor);
             });
         } else {

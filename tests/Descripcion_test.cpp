@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -282,5 +284,27 @@ TEST(ReglasDeVisibilidad, NombranSoloControlesDeLaVentana) {
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Descripcion, ::testing::Values(TCaso{"Brovel", Brovel}, TCaso{"Zumbrel", Zumbrel}),
                          [](const auto& info) { return info.param.nombre; });
+
+}  // namespace
+
+namespace {
+
+// The number a pick from a reference table gives its field, whichever view asks.
+TEST(ValorDeTabla, ElNumeroQueDaUnaCeldaElegida) {
+    struct Caso {
+        const char* codigo;
+        int fila, columna;
+        std::optional<double> valor;
+    };
+    const Caso casos[] = {
+        {"TC4", 1, 1, 0.1},           // 10 %, as the fraction the field holds
+        {"TC4", 1, 0, std::nullopt},  // the days, a text
+        {"TC4", -1, 1, std::nullopt}, {"TC4", 16, 1, std::nullopt}, {"TC2", 0, 1, 0.53},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(brovel::ValorDeTabla(c.codigo, c.fila, c.columna), c.valor)
+            << c.codigo << " " << c.fila << " " << c.columna;
+    EXPECT_THROW(brovel::ValorDeTabla("XX", 0, 0), std::invalid_argument);
+}
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "forms/BotonesDeTabla.h"
 
+#include <stdexcept>
+
+#include "tables/TablasReferencia.h"
+
 namespace brovel {
 
 const std::vector<TBotonDeTabla>& BotonesDeTablaBrovel() {
@@ -27,6 +31,17 @@ const TBotonDeTabla* BotonDeTablaBrovel(std::string_view nombre) {
     for (const TBotonDeTabla& boton : BotonesDeTablaBrovel())
         if (boton.nombre == nombre) return &boton;
     return nullptr;
+}
+
+std::optional<double> ValorDeTabla(const std::string& codigo, int fila, int columna) {
+    const TEntradaCatalogo* entrada = EntradaDeCatalogo(codigo);
+    const std::optional<TTablaReferencia> tabla = CargarTabla(codigo);
+    if (!entrada || !tabla) throw std::invalid_argument("tabla desconocida: " + codigo);
+    if (fila < 0 || fila >= tabla->CantidadFilas()) return std::nullopt;
+    if (tabla->EligeFila()) return static_cast<double>(fila);
+    const std::optional<double> valor = tabla->NumeroElegible(fila, columna + TTablaReferencia::kPrimeraColumnaVisible);
+    if (!valor) return std::nullopt;
+    return *valor / entrada->divisor;
 }
 
 std::optional<TTablaZumbrel> TablaDeBotonZumbrel(std::string_view nombre) {

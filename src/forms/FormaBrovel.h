@@ -328,6 +328,10 @@ public:
     // the person closes it, it computes again and its results come back.
     void EntregarAZumbrel(bool extrema);
     void VolverDeZumbrel(bool extrema);
+    // A plain button pressed by its name in a view that has no modal runoff window:
+    // "Button1" checks the data, "btUsarZumbrel" and "btUsarZumbrel2" hand the storm
+    // over (EntregarAZumbrel). Another name throws std::invalid_argument.
+    void Pulsar(std::string_view boton);
 
     // Checks and defaults.
     void VerificarCurva();

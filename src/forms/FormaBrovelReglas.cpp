@@ -3,6 +3,7 @@
 // handler ends in the chain handler of its tab.
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "forms/CamposBrovel.h"
@@ -95,6 +96,17 @@ void TFormaBrovel::cbTpChange() {
 
 void TFormaBrovel::Button1Click() {
     Manejar([this] { VerificarCurva(); });
+}
+
+void TFormaBrovel::Pulsar(std::string_view boton) {
+    if (boton == "Button1")
+        Button1Click();
+    else if (boton == "btUsarZumbrel")
+        EntregarAZumbrel(true);
+    else if (boton == "btUsarZumbrel2")
+        EntregarAZumbrel(false);
+    else
+        throw std::invalid_argument("botón desconocido: " + std::string(boton));
 }
 
 void TFormaBrovel::VerificarCurva() {

@@ -14,6 +14,7 @@
 #include "docs/RtfHtml.h"
 #include "fields/Numeros.h"
 #include "forms/Ayuda.h"
+#include "forms/BotonesDeTabla.h"
 #include "forms/CamposBrovel.h"
 #include "forms/CamposZumbrel.h"
 #include "forms/EncabezadoReporte.h"
@@ -199,16 +200,7 @@ public:
     // "Verif. Datos" and "Calcular usando Zumbrel": the runoff calculator then
     // shows, and `VolverDeZumbrel` brings its results back once it is closed.
     void Pulsar(const std::string& boton) {
-        Proteger(interlocutor_, [&] {
-            if (boton == "Button1")
-                forma_.Button1Click();
-            else if (boton == "btUsarZumbrel")
-                forma_.EntregarAZumbrel(true);
-            else if (boton == "btUsarZumbrel2")
-                forma_.EntregarAZumbrel(false);
-            else
-                throw std::invalid_argument("botón desconocido: " + boton);
-        });
+        Proteger(interlocutor_, [&] { forma_.Pulsar(boton); });
     }
     void VolverDeZumbrel(const std::string& boton) {
         Proteger(interlocutor_, [&] { forma_.VolverDeZumbrel(boton == "btUsarZumbrel"); });
@@ -480,7 +472,7 @@ public:
     void ElegirDeTablaZ(const std::string& boton, int fila, int columna) {
         Proteger(interlocutor_, [&] {
             const TTablaZumbrel t = TablaDeBotonZ(boton);
-            const std::optional<double> valor = ValorDeCodigo(Z().CodigoDeTabla(t), fila, columna);
+            const std::optional<double> valor = ValorDeTabla(Z().CodigoDeTabla(t), fila, columna);
             if (valor) Z().TomarDeTabla(t, *valor);
         });
     }

@@ -28,19 +28,8 @@ val TablaParaBoton(const std::string& boton) { return TablaDeCodigo(std::string(
 
 std::string CampoDeBoton(const std::string& boton) { return std::string(Boton(boton).campo); }
 
-std::optional<double> ValorDeCodigo(const std::string& codigo, int fila, int columna) {
-    const TEntradaCatalogo* entrada = EntradaDeCatalogo(codigo);
-    const std::optional<TTablaReferencia> tabla = CargarTabla(codigo);
-    if (!entrada || !tabla) throw std::invalid_argument("tabla desconocida: " + codigo);
-    if (fila < 0 || fila >= tabla->CantidadFilas()) return std::nullopt;
-    if (tabla->EligeFila()) return static_cast<double>(fila);
-    const std::optional<double> valor = tabla->NumeroElegible(fila, columna + TTablaReferencia::kPrimeraColumnaVisible);
-    if (!valor) return std::nullopt;
-    return *valor / entrada->divisor;
-}
-
 std::optional<double> ValorElegido(const std::string& boton, int fila, int columna) {
-    return ValorDeCodigo(std::string(Boton(boton).tabla), fila, columna);
+    return ValorDeTabla(std::string(Boton(boton).tabla), fila, columna);
 }
 
 TTablaZumbrel TablaDeBotonZ(const std::string& boton) {

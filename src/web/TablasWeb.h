@@ -14,10 +14,7 @@ namespace brovel::web {
 emscripten::val TablaDeCodigo(const std::string& codigo);
 emscripten::val TablaParaBoton(const std::string& boton);
 std::string CampoDeBoton(const std::string& boton);
-// The number the cell gives, divided as its table says (a percentage becomes a
-// fraction); the row's index for a table that chooses a row; nothing for a cell
-// that holds no number to choose.
-std::optional<double> ValorDeCodigo(const std::string& codigo, int fila, int columna);
+// The number the cell of the button's table gives its field (ValorDeTabla).
 std::optional<double> ValorElegido(const std::string& boton, int fila, int columna);
 // The runoff window's button `boton`: its table, as the form says.
 TTablaZumbrel TablaDeBotonZ(const std::string& boton);
