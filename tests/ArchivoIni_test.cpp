@@ -113,7 +113,7 @@ TEST(ArchivoIniReales, NoDependenDeLaConfiguracionRegional) {
     ini.EscribirReal("A", "z", 4.76);
     EXPECT_EQ(ini.LeerReal("A", "x", 0), 1.5);
     EXPECT_EQ(ini.LeerReal("A", "y", -1), -1);
-    EXPECT_EQ(ini.Texto(), "[A]\r\nx=1.5\r\ny=1,5\r\nz=4.76\r\n");
+    EXPECT_EQ(ini.Texto(), "[A]\nx=1.5\ny=1,5\nz=4.76\n");
     std::setlocale(LC_ALL, anterior.c_str());
 }
 
@@ -143,7 +143,7 @@ TEST(ArchivoIni, LasSeccionesYLasClavesNoDistinguenMayusculas) {
     EXPECT_EQ(ini.LeerReal("geometria", "DECLIVE", 0), 6);
     // The name keeps the file's spelling.
     ini.EscribirReal("GEOMETRIA", "declive", 7);
-    EXPECT_EQ(ini.Texto(), "[Geometria]\r\nDeclive=7\r\n");
+    EXPECT_EQ(ini.Texto(), "[Geometria]\nDeclive=7\n");
 }
 
 // A line the program added is found and written again like one the file had,
@@ -159,15 +159,15 @@ TEST(ArchivoIni, LoEscritoSeVuelveAEncontrarYCargarDeNuevoLoOlvida) {
     EXPECT_EQ(ini.LeerEntero("Geometria", "punto3", 0), 33);
     const std::string texto = ini.Texto();
     EXPECT_EQ(texto.find("Declive=6"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("[Geometria]\r\nDeclive=7\r\nPunto0=0\r\n"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("Punto2=2\r\nPunto3=33\r\nPunto4=4\r\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("[Geometria]\nDeclive=7\nPunto0=0\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Punto2=2\nPunto3=33\nPunto4=4\n"), std::string::npos) << texto;
     EXPECT_EQ(ini.Secciones(), (std::vector<std::string>{"suelo", "geometria"}));
 
     ini.CargarTexto("[Otra]\nA=1\n");
     EXPECT_FALSE(ini.Tiene("Geometria", "Declive"));
     EXPECT_FALSE(ini.Tiene("Suelo", "K"));
     EXPECT_EQ(ini.LeerEntero("otra", "a", 0), 1);
-    EXPECT_EQ(ini.Texto(), "[Otra]\r\nA=1\r\n");
+    EXPECT_EQ(ini.Texto(), "[Otra]\nA=1\n");
 }
 
 // Names of any length, short or long, are found whatever their case.
@@ -292,34 +292,96 @@ TEST(ArchivoIni, LoQueNoEsFinitoNoSeEscribe) {
         ini.CargarTexto("[A]\nx=1.5\n");
         EXPECT_FALSE(ini.EscribirReal("A", "x", valor)) << valor;
         EXPECT_FALSE(ini.EscribirReal("A", "nueva", valor)) << valor;
-        EXPECT_EQ(ini.Texto(), "[A]\r\nx=1.5\r\n") << valor;
+        EXPECT_EQ(ini.Texto(), "[A]\nx=1.5\n") << valor;
     }
     TArchivoIni ini;
     EXPECT_TRUE(ini.EscribirReal("A", "x", std::numeric_limits<double>::max()));
     EXPECT_EQ(ini.LeerReal("A", "x", 0), std::numeric_limits<double>::max());
 }
 
-// Lines end in CR LF once written; a leading byte-order mark is kept, as every
-// other byte the program does not own.
+// Lines end in LF, CR or CR LF, mixed at will; a file read and not written
+// comes back byte for byte, its byte-order mark and its last line without an
+// end included.
 TEST(ArchivoIni, LeeFinesDeLineaLfCrYCrLfConOSinMarca) {
-    const std::string sinMarca = "; c\r\n\r\n[A]\r\nx=1.5\r\n[B]\r\ny=2\r\n";
     const char* textos[] = {
         "; c\n\n[A]\nx=1.5\n[B]\ny=2\n",
         "; c\r\n\r\n[A]\r\nx=1.5\r\n[B]\r\ny=2\r\n",
         "\xEF\xBB\xBF; c\n\n[A]\nx=1.5\n[B]\ny=2",
         "\xEF\xBB\xBF; c\r\n\r\n[A]\r\nx=1.5\r\n[B]\r\ny=2\r\n",
-        // A lone CR ends a line too, and ends may be mixed.
         "; c\r\r[A]\rx=1.5\r[B]\ry=2",
         "; c\r\n\n[A]\rx=1.5\n[B]\r\ny=2\r",
+        "\n\r\r\n\r[A]\n\rx=1.5\r\r\n[B]\n\ny=2\n\r",
     };
     for (const char* texto : textos) {
         TArchivoIni ini;
         ini.CargarTexto(texto);
         EXPECT_EQ(ini.LeerReal("A", "x", 0), 1.5) << texto;
         EXPECT_EQ(ini.LeerEntero("B", "y", 0), 2) << texto;
-        const bool conMarca = std::string_view(texto).starts_with("\xEF\xBB\xBF");
-        EXPECT_EQ(ini.Texto(), (conMarca ? "\xEF\xBB\xBF" : "") + sinMarca) << texto;
+        EXPECT_EQ(ini.Texto(), texto);
     }
+}
+
+// Each line the program does not write keeps its own end; the lines it writes,
+// rewritten or new, take the end most lines of the file have (CR LF on a tie with
+// it, then LF; CR LF in a file without any), and a last line without an end gets
+// one only when a line goes after it.
+TEST(ArchivoIni, CadaLineaConservaSuFinYLasEscritasTomanElMasComun) {
+    struct Caso {
+        const char* texto;
+        const char* esperado;  // after x=2 in [A] and, when `nueva`, y=3 in [B]
+        bool nueva;
+    };
+    const Caso casos[] = {
+        {"[A]\nx=1\n; nota\n", "[A]\nx=2\n; nota\n", false},
+        {"[A]\r\nx=1\r\n; nota\n[C]\r\n", "[A]\r\nx=2\r\n; nota\n[C]\r\n", false},
+        {"[A]\r\nx=1\n; nota\n\n", "[A]\r\nx=2\n; nota\n\n", false},
+        {"[A]\rx=1\r; nota\n", "[A]\rx=2\r; nota\n", false},
+        // Ties: CR LF before LF, LF before CR.
+        {"[A]\r\nx=1\n", "[A]\r\nx=2\r\n", false},
+        {"[A]\nx=1\r", "[A]\nx=2\n", false},
+        {"[A]\rx=1\r\n", "[A]\rx=2\r\n", false},
+        // A later copy of the key, and a line with another end after it, stay.
+        {"[A]\nx=1\r\nx=9\r\n", "[A]\nx=2\r\nx=9\r\n", false},
+        // The last line without an end: rewritten, it takes one; kept, it has none.
+        {"[A]\nx=1", "[A]\nx=2\n", false},
+        {"[A]\nx=1\n; fin", "[A]\nx=2\n; fin", false},
+        {"\xEF\xBB\xBF[A]\rx=1", "\xEF\xBB\xBF[A]\rx=2\r", false},
+        // New lines, and a new section a blank line apart.
+        {"[A]\nx=1\n", "[A]\nx=2\n\n[B]\ny=3\n", true},
+        {"[A]\rx=1\r; fin", "[A]\rx=2\r; fin\r\r[B]\ry=3\r", true},
+        {"[A]\n", "[A]\nx=2\n\n[B]\ny=3\n", true},
+        {"[B]\r\n[A]\r\n", "[B]\r\ny=3\r\n[A]\r\nx=2\r\n", true},
+        {"[A]\r\r\r", "[A]\rx=2\r\r\r[B]\ry=3\r", true},
+        {"; sin fin", "; sin fin\r\n\r\n[A]\r\nx=2\r\n\r\n[B]\r\ny=3\r\n", true},
+        {"", "[A]\r\nx=2\r\n\r\n[B]\r\ny=3\r\n", true},
+        {"\n\r\n\r", "\n\r\n\r[A]\r\nx=2\r\n\r\n[B]\r\ny=3\r\n", true},
+        {"\n\r\r\n\r", "\n\r\r\n\r[A]\rx=2\r\r[B]\ry=3\r", true},
+    };
+    for (const Caso& caso : casos) {
+        TArchivoIni ini;
+        ini.CargarTexto(caso.texto);
+        ini.EscribirEntero("A", "x", 2);
+        if (caso.nueva) ini.EscribirEntero("B", "y", 3);
+        EXPECT_EQ(ini.Texto(), caso.esperado) << caso.texto;
+        // Read again, it gives what was written.
+        TArchivoIni leido;
+        leido.CargarTexto(ini.Texto());
+        EXPECT_EQ(leido.LeerEntero("A", "x", 0), 2) << caso.texto;
+        EXPECT_EQ(leido.LeerEntero("B", "y", 0), caso.nueva ? 3 : 0) << caso.texto;
+    }
+}
+
+// Entries the program adds to a section a blank line or a header belongs to go
+// after its last entry, before whatever comes next, even in a file of bare
+// line ends.
+TEST(ArchivoIni, LasEntradasNuevasVanTrasLaUltimaDeSuSeccion) {
+    TArchivoIni ini;
+    ini.CargarTexto("\r[A]\rx=1\r\r\r[B]\r\r[A]\r\r");
+    ini.EscribirEntero("A", "y", 2);
+    ini.EscribirEntero("B", "z", 3);
+    ini.EscribirEntero("A", "w", 4);
+    ini.EscribirEntero("", "v", 5);
+    EXPECT_EQ(ini.Texto(), "v=5\r\r[A]\rx=1\ry=2\rw=4\r\r\r[B]\rz=3\r\r[A]\r\r");
 }
 
 // The value in the file (nullptr: no such key) and what each reading gives;
@@ -596,7 +658,7 @@ TEST_F(ArchivoIniEnDisco, UnFalloNoCambiaNadaYDiceElMotivo) {
 }
 
 // A save never makes a file that cannot be opened: a project that would pass the
-// read limit (its lines grown to CR LF, a new entry) is refused, and the old file
+// read limit (a new entry) is refused, and the old file
 // stays as it was.
 TEST_F(ArchivoIniEnDisco, UnProyectoQueNoSePodriaAbrirNoSeGuarda) {
     const fs::path ruta = carpeta_ / "comentarios.bvx";
@@ -622,7 +684,8 @@ TEST_F(ArchivoIniEnDisco, UnProyectoQueNoSePodriaAbrirNoSeGuarda) {
 
     // Exactly at the limit it is saved, and opens again.
     TArchivoIni justo;
-    justo.CargarTexto(std::string(kTamanoMaximoProyecto - 2, ';'));
+    justo.CargarTexto(std::string(kTamanoMaximoProyecto - 5, ';') + "\n");
+    justo.EscribirEntero("", "k", 1);
     ASSERT_EQ(justo.Texto().size(), kTamanoMaximoProyecto);
     justo.Guardar(ruta.string());
     EXPECT_TRUE(TArchivoIni().Cargar(ruta.string()));

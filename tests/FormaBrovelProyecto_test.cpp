@@ -535,6 +535,22 @@ TEST_F(FormaBrovelProyecto, LasEntradasFueraDeRangoTomanSuValorPorDefectoYSeDice
     }
 }
 
+// A file with nothing in it but blanks, line ends or a byte-order mark is a new
+// project: it opens as Nuevo makes one, under its own name, unmodified.
+TEST_F(FormaBrovelProyecto, UnArchivoEnBlancoSeAbreComoNuevo) {
+    TOtraForma referencia;  // a form starts with a new project
+    const std::vector<std::string> nuevo = Describir(referencia.forma);
+    for (const char* texto : {"", "\xEF\xBB\xBF", " \r\n\t\n\r", "\xEF\xBB\xBF\r\r\n\n  "}) {
+        SCOPED_TRACE(texto);
+        TOtraForma otra;
+        Escribir(Ruta("blanco.bvx"), texto);
+        ASSERT_TRUE(otra.forma.AbrirProyecto(Ruta("blanco.bvx")));
+        EXPECT_EQ(Describir(otra.forma), nuevo);
+        EXPECT_EQ(otra.forma.Titulo(), "Brovel - blanco");
+        EXPECT_FALSE(otra.forma.Modificado());
+    }
+}
+
 // A name that does not exist yet opens as an empty file: the entries' defaults.
 TEST_F(FormaBrovelProyecto, AbrirUnNombreNuevoDaLosValoresDeLasEntradas) {
     std::string motivo;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "docs/Codificacion.h"
 #include "fields/ConversionReal.h"
 
 namespace brovel {
@@ -15,6 +16,22 @@ std::string CadenaJson(std::string_view texto) {
     size_t inicio = 0;
     for (size_t i = 0; i < texto.size(); ++i) {
         const char c = texto[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // Valid UTF-8 goes in as it is; a byte that is not (a file name in another
+            // encoding) is the lone surrogate U+DC00 + byte, as Python's
+            // "surrogateescape" reads it, so os.fsencode gives the same bytes back.
+            char32_t caracter = 0;
+            if (const size_t largo = LeerUtf8(texto.substr(i), caracter)) {
+                i += largo - 1;
+                continue;
+            }
+            r.append(texto, inicio, i - inicio);
+            inicio = i + 1;
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\udc%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            r += escape;
+            continue;
+        }
         if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
         r.append(texto, inicio, i - inicio);
         inicio = i + 1;
@@ -38,6 +55,7 @@ std::string CadenaJson(std::string_view texto) {
 
 std::string NumeroJson(double valor) {
     if (!std::isfinite(valor)) return "null";
+    if (valor == 0) return "0";  // and not "-0"
     // As printf's "%.17g" writes it in the C locale: enough digits to read the same double back.
     return RealGeneral(valor, 17);
 }

@@ -34,10 +34,13 @@ private:
     int nivel_ = 0;
 };
 
-// A JSON string literal of UTF-8 text.
+// A JSON string literal, valid UTF-8 whatever `texto` holds: a byte that is not
+// part of valid UTF-8 is written as the lone surrogate "\udcNN" (U+DC00 + the
+// byte), the "surrogateescape" of Python, which turns it back into the byte.
 std::string CadenaJson(std::string_view texto);
 
-// A double with 17 significant digits; null when it is not finite.
+// A double with 17 significant digits, zero as "0" whatever its sign; null when
+// it is not finite.
 std::string NumeroJson(double valor);
 
 }  // namespace brovel

@@ -174,11 +174,15 @@ bool ZumbrelValido(std::string_view z) { return z == "extrema" || z == "evento" 
 
 int Lote(const Argumentos& argumentos) {
     std::string zumbrel;
-    bool csv = false;
+    bool csv = false, opciones = true;
     Argumentos rutas;
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const std::string_view a = argumentos[i];
-        if (a == "--csv") {
+        if (opciones && a == "--") {
+            opciones = false;  // what follows are names, even "-x"
+        } else if (!opciones && !a.empty()) {
+            rutas.push_back(a);
+        } else if (a == "--csv") {
             if (csv) return ArgumentoErroneo("«--csv» se dio más de una vez");
             csv = true;
         } else if (a == "--zumbrel") {
@@ -302,13 +306,19 @@ bool MismaEntrada(const TVariacion& a, const TVariacion& b) {
 int Barrido(const Argumentos& argumentos) { return BarridoHasta(argumentos, kMaximoDePuntos); }
 
 int BarridoHasta(const Argumentos& argumentos, size_t maximoDePuntos) {
-    bool csv = false;
+    bool csv = false, opciones = true;
     std::string archivo;
     std::vector<TVariacion> variaciones;
     std::string error;
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const std::string_view a = argumentos[i];
-        if (a == "--csv") {
+        if (opciones && a == "--") {
+            opciones = false;  // what follows is a file name, even "-x"
+        } else if (!opciones) {
+            if (!archivo.empty() || a.empty())
+                return ArgumentoErroneo("argumento inesperado para «barrido»: «" + TextoMostrable(a) + "»");
+            archivo = a;
+        } else if (a == "--csv") {
             if (csv) return ArgumentoErroneo("«--csv» se dio más de una vez");
             csv = true;
         } else if (a == "--variar") {

@@ -1,13 +1,37 @@
 #include "cli/Registro.h"
 
 #include "cli/Json.h"
+#include "docs/Codificacion.h"
 
 namespace brovel {
 namespace {
 
+// A CSV cell, valid UTF-8 whatever `texto` holds: a byte that is not part of
+// valid UTF-8 is written "\xNN", and so that this can be undone, a backslash is
+// written "\\"; the quotes are doubled.
 std::string TextoCsv(std::string_view texto) {
     std::string r = "\"";
-    for (const char c : texto) r += c == '"' ? std::string("\"\"") : std::string(1, c);
+    r.reserve(texto.size() + 2);
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        char32_t caracter = 0;
+        if (c == '"') {
+            r += "\"\"";
+        } else if (c == '\\') {
+            r += "\\\\";
+        } else if (static_cast<unsigned char>(c) < 0x80) {
+            r += c;
+        } else if (const size_t largo = LeerUtf8(texto.substr(i), caracter)) {
+            r.append(texto.substr(i, largo));
+            i += largo - 1;
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            const auto b = static_cast<unsigned char>(c);
+            r += "\\x";
+            r += kHex[b >> 4];
+            r += kHex[b & 15];
+        }
+    }
     return r + "\"";
 }
 

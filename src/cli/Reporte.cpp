@@ -79,6 +79,11 @@ int Escribir(const std::function<std::string()>& construir, const std::string& s
 int SepararSalidaDeReporte(const Argumentos& argumentos, std::string& salida, Argumentos& resto) {
     bool haySalida = false;
     for (size_t i = 0; i < argumentos.size(); ++i) {
+        if (argumentos[i] == "--") {
+            // The end of the options: the rest are names, "-o" among them.
+            resto.insert(resto.end(), argumentos.begin() + static_cast<std::ptrdiff_t>(i), argumentos.end());
+            break;
+        }
         if (argumentos[i] != "-o") {
             resto.push_back(argumentos[i]);
             continue;

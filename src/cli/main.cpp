@@ -44,23 +44,25 @@ int Uso(std::FILE* salida);
 // the exit status of a failure, or 0.
 int PrepararLadera(const Argumentos& argumentos, TInterlocutorDeConsola& consola, brovel::TFormaBrovel& forma) {
     std::string archivo, salida, zumbrel;
-    bool hayArchivo = false, haySalida = false;
+    bool hayArchivo = false, haySalida = false, opciones = true;
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const std::string_view a = argumentos[i];
-        if (a == "--zumbrel") {
+        if (opciones && a == "--") {
+            opciones = false;  // what follows is a file name, even "-x"
+        } else if (opciones && a == "--zumbrel") {
             if (!zumbrel.empty()) return ArgumentoErroneo("«--zumbrel» se dio más de una vez");
             if (i + 1 >= argumentos.size()) return ArgumentoErroneo("«--zumbrel» necesita extrema, evento o ambos");
             zumbrel = argumentos[++i];
             if (zumbrel != "extrema" && zumbrel != "evento" && zumbrel != "ambos")
                 return ArgumentoErroneo("«--zumbrel» necesita extrema, evento o ambos, no «" + TextoMostrable(zumbrel) +
                                         "»");
-        } else if (a == "--guardar") {
+        } else if (opciones && a == "--guardar") {
             if (haySalida) return ArgumentoErroneo("«--guardar» se dio más de una vez");
             if (i + 1 >= argumentos.size()) return ArgumentoErroneo("«--guardar» necesita un archivo de salida");
             salida = argumentos[++i];
             haySalida = true;
             if (salida.empty()) return ArgumentoErroneo("«--guardar» necesita un archivo de salida, no un texto vacío");
-        } else if (!hayArchivo && !a.starts_with("-")) {
+        } else if (!hayArchivo && (!opciones || !a.starts_with("-"))) {
             archivo = a;
             hayArchivo = true;
             if (archivo.empty()) return ArgumentoErroneo("la ruta del proyecto está vacía");
@@ -353,8 +355,10 @@ int Ejecutar(const Argumentos& argumentos) {
     for (const TOrden& orden : Ordenes()) {
         if (primera != orden.nombre) continue;
         const Argumentos resto(argumentos.begin() + 1, argumentos.end());
-        for (const std::string_view a : resto)
+        for (const std::string_view a : resto) {
+            if (a == "--") break;  // the end of the options: "-h" after it is a name
             if (a == "--help" || a == "-h") return Uso(stdout);
+        }
         return orden.ejecutar(resto);
     }
     return ArgumentoErroneo("orden desconocida: " + TextoMostrable(primera) + " (pruebe «brovel-calc --help»)");

@@ -2,10 +2,11 @@
 // Windows: CR LF line ends, "key=value" with no blanks, numbers with "." whatever
 // the locale. Every line the program does not write (other sections and keys,
 // comments, lines that are no entry, later copies of a key, even bytes after a
-// NUL) is kept as it was, so a project saved here still opens there, notes and
-// all.
+// NUL) is kept as it was, its line end too, so a project saved here still opens
+// there, notes and all.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,14 +53,19 @@ public:
                 const char* demasiadoGrande = kMensajeDemasiadoGrande);
     // As Leer; true when the file was read.
     bool Cargar(const std::string& ruta, std::string* motivo = nullptr) { return Leer(ruta, motivo) == TCarga::Leido; }
-    // Replaces the document with `texto` (LF or CR LF line ends, an optional UTF-8
-    // byte-order mark).
+    // Replaces the document with `texto` (LF, CR LF or CR line ends, mixed at will;
+    // an optional UTF-8 byte-order mark). Time and memory grow with its length
+    // alone, whatever its lines.
     void CargarTexto(std::string_view texto);
 
     bool Tiene(std::string_view seccion, std::string_view clave) const;
     // The sections the document has a header for, in lower case, each once, in
     // the order they first come.
     std::vector<std::string> Secciones() const;
+    // Whether `cumple` holds for one of those names, without making a list of them.
+    bool AlgunaSeccion(const std::function<bool(std::string_view)>& cumple) const;
+    // The text as it was loaded, without its byte-order mark.
+    std::string_view Leido() const;
     // The value of an entry as the file writes it; nothing when the file lacks it.
     std::optional<std::string> Texto(std::string_view seccion, std::string_view clave) const;
     // A missing or unreadable value gives `porDefecto`.
@@ -75,8 +81,11 @@ public:
     // Written "1" or "0".
     void EscribirBooleano(std::string_view seccion, std::string_view clave, bool valor);
 
-    // The whole file as it is written: CR LF line ends, and the UTF-8 byte-order
-    // mark when the text it was loaded from began with one.
+    // The whole file as it is written: every loaded line the program did not
+    // write as it came, line end and all (the last one without an end when it had
+    // none), and the lines it wrote with the line end most loaded lines have (CR LF
+    // in a new document, or on a tie with it; then LF); the UTF-8 byte-order mark
+    // when the text it was loaded from began with one.
     std::string Texto() const;
     // Replaces the file in one step (ReemplazarArchivo), or leaves it as it was
     // and throws TErrorArchivo. A text larger than kTamanoMaximoProyecto, which

@@ -279,7 +279,9 @@ public:
     // instead of becoming a new one of that name.
     bool AbrirProyectoExistente(const std::string& ruta);
     // Opens a project already read into `ini`, as Abrir does with its file.
-    void AbrirDocumento(TArchivoIni& ini, const std::string& ruta);
+    // A document read from a file with nothing but blanks (`leido`) opens as Nuevo
+    // makes a project; a name not there yet, with the defaults of the entries.
+    void AbrirDocumento(TArchivoIni& ini, const std::string& ruta, bool leido = true);
     // Writes the project into `ruta`, updating what the file already holds; a
     // failure is shown in the error box, leaves the file as it was and returns false.
     bool GuardarValores(const std::string& ruta, const std::string& nombre);

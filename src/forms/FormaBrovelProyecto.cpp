@@ -497,7 +497,7 @@ bool TFormaBrovel::AbrirProyecto(const std::string& ruta, std::string* motivo) {
         return false;
     }
     // A name that is not there reads as an empty file: the defaults of its entries.
-    AbrirDocumento(ini, ruta);
+    AbrirDocumento(ini, ruta, carga == TCarga::Leido);
     return carga == TCarga::Leido;
 }
 
@@ -512,7 +512,18 @@ bool TFormaBrovel::AbrirProyectoExistente(const std::string& ruta) {
     return true;
 }
 
-void TFormaBrovel::AbrirDocumento(TArchivoIni& ini, const std::string& ruta) {
+void TFormaBrovel::AbrirDocumento(TArchivoIni& ini, const std::string& ruta, bool leido) {
+    // A file with nothing but blanks holds no entry: it is a new project, opened
+    // as Nuevo makes one, under its own name.
+    if (leido && EsProyectoEnBlanco(ini)) {
+        Nuevo();
+        Manejar([&] {
+            RutaProyecto = ruta;
+            NombreProyecto = NombreDeArchivo(ruta);
+            PonerTitulo(NombreProyecto);
+        });
+        return;
+    }
     Manejar([&] {
         avisos_.clear();
         EmpezarProyecto();

@@ -36,13 +36,13 @@ bool EsTextoBinario(std::string_view texto) {
     return std::any_of(texto.begin(), texto.end(), [](char c) { return kBinario[static_cast<unsigned char>(c)]; });
 }
 
+bool EsProyectoEnBlanco(const TArchivoIni& ini) { return EnBlanco(ini.Leido()); }
+
 bool EsProyecto(const TArchivoIni& ini) {
-    const std::string texto = ini.Texto();
+    const std::string_view texto = ini.Leido();
     if (EsTextoBinario(texto)) return false;
-    // Texto gives back the byte-order mark the file began with.
-    if (EnBlanco(std::string_view(texto).substr(texto.starts_with("\xEF\xBB\xBF") ? 3 : 0))) return true;
-    const std::vector<std::string> secciones = ini.Secciones();
-    return std::any_of(secciones.begin(), secciones.end(), [](const std::string& s) { return EsDeProyecto(s); });
+    if (EnBlanco(texto)) return true;
+    return ini.AlgunaSeccion(EsDeProyecto);
 }
 
 TCarga LeerProyecto(TArchivoIni& ini, const std::string& ruta, std::string& razon) {

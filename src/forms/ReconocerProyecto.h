@@ -19,6 +19,10 @@ inline constexpr const char* kMensajeNoEsProyecto = "El archivo no es un proyect
 // project, whatever headers it holds.
 bool EsProyecto(const TArchivoIni& ini);
 
+// True for a document with nothing in it but blanks and line ends (or nothing at
+// all, or a byte-order mark alone): a new project.
+bool EsProyectoEnBlanco(const TArchivoIni& ini);
+
 // The same, for the text of a document.
 bool EsTextoBinario(std::string_view texto);
 
