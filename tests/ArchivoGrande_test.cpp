@@ -48,7 +48,9 @@ const Caso kCasos[] = {
     {"SoloLf", [](size_t) { return std::string("\n"); }},
     {"SoloCr", [](size_t) { return std::string("\r"); }},
     {"SoloCrLf", [](size_t) { return std::string("\r\n"); }},
-    {"SoloFinesMezclados", [](size_t n) { return std::string(n % 3 == 0 ? "\n" : n % 3 == 1 ? "\r" : "\r\n"); }},
+    {"SoloFinesMezclados", [](size_t n) { return std::string(n % 3 == 0   ? "\n"
+                                                             : n % 3 == 1 ? "\r"
+                                                                          : "\r\n"); }},
     {"ClavesDistintas", [](size_t n) { return Nombre(n) + "=\n"; }},
     {"SeccionesDistintas", [](size_t n) { return "[" + Nombre(n) + "]\r"; }},
 };
