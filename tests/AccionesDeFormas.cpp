@@ -27,6 +27,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "forms/BotonesDeTabla.h"
 #include "forms/CamposBrovel.h"
 #include "forms/CamposZumbrel.h"
@@ -44,124 +46,21 @@ const std::string kCarpetaDelModulo = "/proyectos";
 
 using TArgumento = std::variant<std::string, int64_t, bool>;
 
-class TLectorJson {
-public:
-    explicit TLectorJson(std::string_view texto) : t_(texto) {}
-
-    std::vector<TArgumento> Arreglo() {
-        std::vector<TArgumento> elementos;
-        Esperar('[');
-        Blancos();
-        if (Mirar() == ']') {
-            ++i_;
-            return elementos;
-        }
-        for (;;) {
-            elementos.push_back(Valor());
-            Blancos();
-            if (Mirar() == ']') {
-                ++i_;
-                return elementos;
-            }
-            Esperar(',');
-        }
+// One line of the script, read by nlohmann/json.
+std::vector<TArgumento> LeerAccion(const std::string& linea) {
+    std::vector<TArgumento> argumentos;
+    for (const nlohmann::json& x : nlohmann::json::parse(linea)) {
+        if (x.is_string())
+            argumentos.emplace_back(x.get<std::string>());
+        else if (x.is_boolean())
+            argumentos.emplace_back(x.get<bool>());
+        else if (x.is_number_integer())
+            argumentos.emplace_back(x.get<int64_t>());
+        else
+            throw std::invalid_argument("argumento inesperado: " + x.dump());
     }
-
-private:
-    char Mirar() const {
-        if (i_ >= t_.size()) throw std::runtime_error("línea de guion incompleta");
-        return t_[i_];
-    }
-    void Blancos() {
-        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\r')) ++i_;
-    }
-    void Esperar(char c) {
-        Blancos();
-        if (Mirar() != c) throw std::runtime_error(std::string("se esperaba '") + c + "' en el guion");
-        ++i_;
-    }
-    TArgumento Valor() {
-        Blancos();
-        const char c = Mirar();
-        if (c == '"') return Cadena();
-        if (t_.substr(i_, 4) == "true") {
-            i_ += 4;
-            return true;
-        }
-        if (t_.substr(i_, 5) == "false") {
-            i_ += 5;
-            return false;
-        }
-        size_t fin = i_;
-        if (fin < t_.size() && t_[fin] == '-') ++fin;
-        while (fin < t_.size() && t_[fin] >= '0' && t_[fin] <= '9') ++fin;
-        if (fin == i_) throw std::runtime_error("valor desconocido en el guion");
-        const int64_t n = std::stoll(std::string(t_.substr(i_, fin - i_)));
-        i_ = fin;
-        return n;
-    }
-    unsigned Hex4() {
-        unsigned u = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char h = Mirar();
-            ++i_;
-            u = u * 16 + static_cast<unsigned>(h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10);
-        }
-        return u;
-    }
-    static void Utf8(std::string& s, unsigned u) {
-        if (u < 0x80) {
-            s += static_cast<char>(u);
-        } else if (u < 0x800) {
-            s += static_cast<char>(0xC0 | (u >> 6));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            s += static_cast<char>(0xE0 | (u >> 12));
-            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (u >> 18));
-            s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    std::string Cadena() {
-        ++i_;
-        std::string s;
-        for (;;) {
-            const char c = Mirar();
-            ++i_;
-            if (c == '"') return s;
-            if (c != '\\') {
-                s += c;
-                continue;
-            }
-            const char e = Mirar();
-            ++i_;
-            switch (e) {
-                case 'n': s += '\n'; break;
-                case 'r': s += '\r'; break;
-                case 't': s += '\t'; break;
-                case 'b': s += '\b'; break;
-                case 'f': s += '\f'; break;
-                case 'u': {
-                    unsigned u = Hex4();
-                    if (u >= 0xD800 && u < 0xDC00 && t_.substr(i_, 2) == "\\u") {
-                        i_ += 2;
-                        u = 0x10000 + ((u - 0xD800) << 10) + (Hex4() - 0xDC00);
-                    }
-                    Utf8(s, u);
-                    break;
-                }
-                default: s += e;
-            }
-        }
-    }
-
-    std::string_view t_;
-    size_t i_ = 0;
-};
+    return argumentos;
+}
 
 // The bytes a text of characters U+0000..U+00FF stands for (its UTF-8, read back).
 std::string BytesDeTexto(const std::string& utf8) {
@@ -486,7 +385,7 @@ int main(int argc, char** argv) {
     std::string linea;
     while (std::getline(std::cin, linea)) {
         if (linea.empty()) continue;
-        const std::vector<TArgumento> accion = TLectorJson(linea).Arreglo();
+        const std::vector<TArgumento> accion = LeerAccion(linea);
         if (accion.size() == 1 && std::get<std::string>(accion[0]) == "secuencia") {
             ladera.reset();
             ladera = std::make_unique<TLadera>(carpeta, salida);
