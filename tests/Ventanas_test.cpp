@@ -98,22 +98,25 @@ private slots:
     }
 
     // The about box comes first: while it is shown, the runoff window does not exist
-    // yet. It has no caption-bar buttons and names the version.
+    // yet. It has no caption-bar buttons and names the version and the licence.
     void elAcercaDeSeMuestraAntesDeCrearElResto() {
         ventana.reset();
         bool habiaEscorrentia = true;
         Qt::WindowFlags banderas;
         QString version;
+        QString licencia;
         escritorio->alMostrarModal = [&](QDialog& caja) {
             habiaEscorrentia = caja.parentWidget()->findChild<TMainFormZumbrel*>() != nullptr;
             banderas = caja.windowFlags();
             version = caja.findChild<QLabel*>(QStringLiteral("Version"))->text();
+            licencia = caja.findChild<QLabel*>(QStringLiteral("Licencia"))->text();
         };
         TMainFormBrovel nueva;
         QVERIFY(!habiaEscorrentia);
         QVERIFY(!(banderas & Qt::WindowCloseButtonHint));
         QVERIFY(!(banderas & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(version, QStringLiteral("Versión " BROVEL_VERSION));
+        QVERIFY(licencia.contains(QStringLiteral("GPL-3.0-or-later")));
     }
 
     void salirTerminaElProgramaSinPreguntar() {

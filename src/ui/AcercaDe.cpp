@@ -20,7 +20,7 @@ struct TContenidoAcercaDe {
 };
 
 // A modal box without caption-bar buttons: the program's name, what it computes,
-// its version and one button that closes it.
+// its version, its licence and one button that closes it.
 void Mostrar(QWidget* dueno, const TContenidoAcercaDe& contenido) {
     QDialog caja(dueno, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     caja.setObjectName(QStringLiteral("AcercaDe"));
@@ -39,6 +39,12 @@ void Mostrar(QWidget* dueno, const TContenidoAcercaDe& contenido) {
     auto* descripcion = new QLabel(QString::fromUtf8(contenido.descripcion), &caja);
     auto* version = new QLabel(QStringLiteral("Versión %1").arg(QStringLiteral(BROVEL_VERSION)), &caja);
     version->setObjectName(QStringLiteral("Version"));
+    auto* licencia =
+        new QLabel(QStringLiteral("Software libre: se distribuye bajo la Licencia Pública General de GNU,\n"
+                                  "versión 3 o (a su elección) cualquier versión posterior (GPL-3.0-or-later),\n"
+                                  "sin garantía alguna."),
+                   &caja);
+    licencia->setObjectName(QStringLiteral("Licencia"));
 
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok, &caja);
     QObject::connect(botones, &QDialogButtonBox::accepted, &caja, &QDialog::accept);
@@ -47,12 +53,13 @@ void Mostrar(QWidget* dueno, const TContenidoAcercaDe& contenido) {
     rejilla->setContentsMargins(20, 18, 20, 14);
     rejilla->setHorizontalSpacing(18);
     rejilla->setVerticalSpacing(6);
-    rejilla->addWidget(icono, 0, 0, 3, 1);
+    rejilla->addWidget(icono, 0, 0, 4, 1);
     rejilla->addWidget(nombre, 0, 1);
     rejilla->addWidget(descripcion, 1, 1);
     rejilla->addWidget(version, 2, 1);
-    rejilla->setRowMinimumHeight(3, 8);
-    rejilla->addWidget(botones, 4, 0, 1, 2);
+    rejilla->addWidget(licencia, 3, 1);
+    rejilla->setRowMinimumHeight(4, 8);
+    rejilla->addWidget(botones, 5, 0, 1, 2);
     rejilla->setSizeConstraint(QLayout::SetFixedSize);
 
     caja.adjustSize();
