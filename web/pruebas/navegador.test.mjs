@@ -81,6 +81,13 @@ test('el proyecto nuevo muestra A 9.35051 ton/ha/año y T 125.418 ton', async ()
   assert.deepEqual(pagina.errores, []);
 });
 
+test('la página dice su licencia', async () => {
+  const pagina = await abrirPagina();
+  const licencia = await pagina.$eval('#ladera .licencia', (p) => p.textContent.replace(/\s+/g, ' '));
+  assert.match(licencia, /software libre.*GPL-3\.0-or-later/);
+  assert.equal(await pagina.$eval('#ladera .licencia a', (a) => a.rel), 'license');
+});
+
 test('escribir una pendiente cambia A como en el formulario', async () => {
   const pagina = await abrirPagina();
   await escribir(pagina, 'l-euDt', '12');
