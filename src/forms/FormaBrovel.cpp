@@ -389,9 +389,7 @@ void TFormaBrovel::NuevoExecute() {
 
 void TFormaBrovel::Nuevo() {
     Manejar([this] {
-        avisos_.clear();
         EmpezarProyecto();
-        ValoresPorDefecto();
         MostrarPrimerasEntradas();
         FaltaZumbrel = false;
         tomadoExtrema_ = tomadoEvento_ = false;
@@ -406,6 +404,7 @@ void TFormaBrovel::Nuevo() {
 }
 
 void TFormaBrovel::EmpezarProyecto() {
+    avisos_.clear();
     Zumbrel.Reiniciar(*zumbrelInicial_);
     // A project that took no runoff computes with a new project's runoff, never
     // with the runoff the project before it took.
@@ -417,6 +416,9 @@ void TFormaBrovel::EmpezarProyecto() {
     frescura_ = TFrescura();
     mensajesSuelo_.clear();
     VaciarResultados();
+    // What a file does not hold (the data of the options it does not use) is a
+    // new project's, never the project's before.
+    ValoresPorDefecto();
 }
 
 void TFormaBrovel::VaciarResultados() {

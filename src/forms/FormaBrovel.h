@@ -355,8 +355,9 @@ private:
     // The new project, without asking.
     void Nuevo();
     // What a new or opened project starts from: nothing of the project before it.
-    // The runoff window starts as it was created, the runoff taken from it as a
-    // new project has it, and every result shows no number until it is computed.
+    // The inputs are a new project's, the runoff window starts as it was created,
+    // the runoff taken from it as a new project has it, and every result shows no
+    // number until it is computed.
     void EmpezarProyecto();
     // Every result shows no number, as before anything is computed.
     void VaciarResultados();

@@ -525,11 +525,7 @@ void TFormaBrovel::AbrirDocumento(TArchivoIni& ini, const std::string& ruta, boo
         return;
     }
     Manejar([&] {
-        avisos_.clear();
         EmpezarProyecto();
-        // What the file does not hold (the data of the options it does not use)
-        // is a new project's, never the project's before.
-        ValoresPorDefecto();
         RutaProyecto = ruta;
         NombreProyecto = NombreDeArchivo(ruta);
         PonerTitulo(NombreProyecto);

@@ -101,10 +101,8 @@ void ReflejarEstado(TPanelEstado* panel, const std::string& texto, bool enError)
     if (panel->text() == estado && panel->EnError() == enError) return;
     if (enError)
         panel->MostrarError(estado);
-    else if (estado == QStringLiteral("OK"))
-        panel->MostrarOk();
     else
-        // A note that is no error (a coarse hydrograph), on the panel's own colour.
+        // "OK", or a note that is no error (a coarse hydrograph), on the panel's own colour.
         panel->MostrarAviso(estado);
 }
 
